@@ -1,0 +1,28 @@
+# Compiler settings shared by every target of the project.
+
+add_library(tallowmere_options INTERFACE)
+target_compile_options(tallowmere_options INTERFACE -Wall -Wextra)
+if(TALLOWMERE_WERROR)
+    target_compile_options(tallowmere_options INTERFACE -Werror)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 warns about its own library headers in a few well-known false positives.
+    target_compile_options(tallowmere_options INTERFACE -Wno-maybe-uninitialized -Wno-dangling-pointer)
+endif()
+target_compile_definitions(tallowmere_options INTERFACE
+    GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
+
+if(TALLOWMERE_SANITIZE)
+    target_compile_options(tallowmere_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    target_link_options(tallowmere_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+
+# One library per layer: tallowmere_add_library(NAME FOLDER DEPENDS...)
+function(tallowmere_add_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC tallowmere_options ${ARGN})
+endfunction()

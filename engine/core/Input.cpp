@@ -1,0 +1,267 @@
+#include "engine/core/Input.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace Tallowmere::Engine {
+
+namespace {
+
+constexpr std::string_view kKeyNames[] = {
+    "None",       "A",          "B",           "C",           "D",           "E",
+    "F",          "G",          "H",           "I",           "J",           "K",
+    "L",          "M",          "N",           "O",           "P",           "Q",
+    "R",          "S",          "T",           "U",           "V",           "W",
+    "X",          "Y",          "Z",           "Alpha0",      "Alpha1",      "Alpha2",
+    "Alpha3",     "Alpha4",     "Alpha5",      "Alpha6",      "Alpha7",      "Alpha8",
+    "Alpha9",     "F1",         "F2",          "F3",          "F4",          "F5",
+    "F6",         "F7",         "F8",          "F9",          "F10",         "F11",
+    "F12",        "KeypadPlus", "KeypadMinus", "KeypadEnter", "LeftControl", "RightControl",
+    "LeftShift",  "RightShift", "LeftAlt",     "RightAlt",    "Space",       "Return",
+    "Escape",     "Backspace",  "Tab",         "UpArrow",     "DownArrow",   "LeftArrow",
+    "RightArrow", "Mouse0",     "Mouse1",      "Mouse2",
+};
+static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
+
+Input& CurrentInput() {
+    if (World* world = World::Current()) return world->GetInput();
+    static Input detached;
+    return detached;
+}
+
+} // namespace
+
+std::string_view KeyName(Key key) {
+    size_t i = static_cast<size_t>(key);
+    return i < std::size(kKeyNames) ? kKeyNames[i] : "None";
+}
+
+Key KeyFromName(std::string_view name) {
+    for (size_t i = 1; i < std::size(kKeyNames); ++i)
+        if (kKeyNames[i] == name) return static_cast<Key>(i);
+    return Key::None;
+}
+
+// --- Queries ---
+
+const std::vector<Touch>& Input::Touches() {
+    return CurrentInput().m_touches;
+}
+int Input::TouchCount() {
+    return static_cast<int>(CurrentInput().m_touches.size());
+}
+Touch Input::GetTouch(int index) {
+    const auto& touches = CurrentInput().m_touches;
+    if (index < 0 || index >= static_cast<int>(touches.size())) return Touch{};
+    return touches[static_cast<size_t>(index)];
+}
+bool Input::GetKey(Key key) {
+    return CurrentInput().KeyHeld(key);
+}
+bool Input::GetKeyDown(Key key) {
+    return CurrentInput().KeyWentDown(key);
+}
+bool Input::GetKeyUp(Key key) {
+    return CurrentInput().KeyWentUp(key);
+}
+bool Input::AnyKeyDown() {
+    return CurrentInput().m_anyDown;
+}
+
+namespace {
+Key MouseKey(int button) {
+    switch (button) {
+    case 0:
+        return Key::Mouse0;
+    case 1:
+        return Key::Mouse1;
+    case 2:
+        return Key::Mouse2;
+    default:
+        return Key::None;
+    }
+}
+} // namespace
+
+bool Input::GetMouseButton(int button) {
+    return GetKey(MouseKey(button));
+}
+bool Input::GetMouseButtonDown(int button) {
+    return GetKeyDown(MouseKey(button));
+}
+bool Input::GetMouseButtonUp(int button) {
+    return GetKeyUp(MouseKey(button));
+}
+Vector2 Input::MousePosition() {
+    return CurrentInput().m_mousePosition;
+}
+
+// --- Raw events ---
+
+void Input::PushFingerDown(int64_t finger, Vector2 position) {
+    m_events.push_back({EventKind::FingerDown, finger, position, Key::None});
+}
+void Input::PushFingerMove(int64_t finger, Vector2 position) {
+    m_events.push_back({EventKind::FingerMove, finger, position, Key::None});
+}
+void Input::PushFingerUp(int64_t finger, Vector2 position) {
+    m_events.push_back({EventKind::FingerUp, finger, position, Key::None});
+}
+void Input::PushFingerCancel(int64_t finger) {
+    m_events.push_back({EventKind::FingerCancel, finger, Vector2(0.0f), Key::None});
+}
+void Input::PushKeyDown(Key key) {
+    if (key != Key::None) m_events.push_back({EventKind::KeyDown, 0, Vector2(0.0f), key});
+}
+void Input::PushKeyUp(Key key) {
+    if (key != Key::None) m_events.push_back({EventKind::KeyUp, 0, Vector2(0.0f), key});
+}
+void Input::PushMouseMove(Vector2 position) {
+    m_events.push_back({EventKind::MouseMove, 0, position, Key::None});
+}
+
+void Input::PushMouseButton(int button, bool down) {
+    Key key = MouseKey(button);
+    if (key == Key::None) return;
+    if (down) {
+        PushKeyDown(key);
+    } else {
+        PushKeyUp(key);
+    }
+    if (button == 0 && mouseAsTouch) {
+        m_events.push_back(
+            {down ? EventKind::FingerDown : EventKind::FingerUp, kMouseFinger, Vector2(-1.0f), Key::None});
+    }
+}
+
+void Input::ReleaseAll() {
+    for (const Finger& f : m_fingers)
+        if (!f.upNow) m_events.push_back({EventKind::FingerCancel, f.device, f.position, Key::None});
+    for (size_t i = 0; i < kKeyCount; ++i)
+        if (m_keyHeld[i]) m_events.push_back({EventKind::KeyUp, 0, Vector2(0.0f), static_cast<Key>(i)});
+}
+
+Input::Finger* Input::FindFinger(int64_t device) {
+    for (Finger& f : m_fingers)
+        if (f.device == device && !f.upNow) return &f;
+    return nullptr;
+}
+
+int Input::FreeFingerId() const {
+    for (int id = 0;; ++id) {
+        bool used =
+            std::any_of(m_fingers.begin(), m_fingers.end(), [id](const Finger& f) { return f.id == id; });
+        if (!used) return id;
+    }
+}
+
+void Input::ApplyFingerDown(int64_t device, Vector2 position) {
+    Finger f;
+    f.device = device;
+    f.id = FreeFingerId();
+    f.position = position;
+    f.downThisFrame = true;
+    f.order = ++m_fingerOrder;
+    m_fingers.push_back(f);
+}
+
+void Input::BeginFrame() {
+    // Fingers that reported went up last frame are gone; ups that waited for their down are due now.
+    std::erase_if(m_fingers, [](const Finger& f) { return f.upNow; });
+    for (Finger& f : m_fingers) {
+        f.downThisFrame = false;
+        if (f.upPending) {
+            f.upPending = false;
+            f.upNow = true;
+        }
+    }
+    m_keyDown.fill(false);
+    m_keyUp.fill(false);
+    m_anyDown = false;
+    for (size_t i = 0; i < kKeyCount; ++i) {
+        if (m_keyUpPending[i]) {
+            m_keyUpPending[i] = false;
+            m_keyHeld[i] = false;
+            m_keyUp[i] = true;
+        }
+    }
+
+    for (const RawEvent& e : m_events) {
+        switch (e.kind) {
+        case EventKind::FingerDown: {
+            Vector2 position = e.finger == kMouseFinger ? m_mousePosition : e.position;
+            if (Finger* f = FindFinger(e.finger)) {
+                if (!f->upPending) {
+                    f->position = position;
+                    break;
+                }
+            }
+            ApplyFingerDown(e.finger, position);
+            break;
+        }
+        case EventKind::FingerMove:
+            if (Finger* f = FindFinger(e.finger)) {
+                if (!f->upPending) f->position = e.position;
+            }
+            break;
+        case EventKind::FingerUp:
+        case EventKind::FingerCancel:
+            if (Finger* f = FindFinger(e.finger)) {
+                if (f->upPending) break;
+                if (e.kind == EventKind::FingerUp) {
+                    f->position = e.finger == kMouseFinger ? m_mousePosition : e.position;
+                }
+                f->cancelled = e.kind == EventKind::FingerCancel;
+                if (f->downThisFrame) {
+                    f->upPending = true; // reported down now, up next frame
+                } else {
+                    f->upNow = true;
+                }
+            }
+            break;
+        case EventKind::KeyDown: {
+            size_t i = Index(e.key);
+            if (!m_keyHeld[i] || m_keyUpPending[i]) {
+                m_keyHeld[i] = true;
+                m_keyDown[i] = true;
+                m_keyUpPending[i] = false;
+                m_anyDown = true;
+            }
+            break;
+        }
+        case EventKind::KeyUp: {
+            size_t i = Index(e.key);
+            if (!m_keyHeld[i]) break;
+            if (m_keyDown[i]) {
+                m_keyUpPending[i] = true;
+            } else {
+                m_keyHeld[i] = false;
+                m_keyUp[i] = true;
+            }
+            break;
+        }
+        case EventKind::MouseMove:
+            m_mousePosition = e.position;
+            if (mouseAsTouch) {
+                if (Finger* f = FindFinger(kMouseFinger)) {
+                    if (!f->upPending) f->position = e.position;
+                }
+            }
+            break;
+        }
+    }
+    m_events.clear();
+
+    m_touches.clear();
+    for (const Finger& f : m_fingers) {
+        Touch t;
+        t.fingerId = f.id;
+        t.position = f.position;
+        t.phase = f.downThisFrame ? TouchPhase::Down : (f.upNow ? TouchPhase::Up : TouchPhase::Held);
+        t.cancelled = f.upNow && f.cancelled;
+        m_touches.push_back(t);
+    }
+}
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs every benchmark binary of a build folder and collects their ratio lines at the end.
+set -euo pipefail
+dir=$1
+ratios=$(mktemp)
+trap 'rm -f "$ratios"' EXIT
+for b in "$dir"/benchmarks/bench_*; do
+    [ -x "$b" ] || continue
+    echo "== $(basename "$b")"
+    "$b" | tee -a "$ratios"
+done
+echo
+echo "== ratios"
+grep -E '^ratio ' "$ratios" || true
