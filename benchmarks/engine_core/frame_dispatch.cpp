@@ -13,19 +13,26 @@ namespace {
 
 constexpr int kCount = 10000;
 
-class EmptyUpdate final : public Component {
+class EmptyUpdate : public Component {
 public:
-    void Update() override {}
+    void Update() override;
 };
+__attribute__((noinline)) void EmptyUpdate::Update() {
+    benchmark::ClobberMemory();
+}
 
 // The same shape as a component's handler, without the engine around it.
 struct PlainBase {
     virtual ~PlainBase() = default;
     virtual void Update() = 0;
 };
-struct PlainEmpty final : PlainBase {
-    void Update() override {}
+struct PlainEmpty : PlainBase {
+    void Update() override;
 };
+// Out of line, so that the loop makes real virtual calls as the world's does.
+__attribute__((noinline)) void PlainEmpty::Update() {
+    benchmark::ClobberMemory();
+}
 
 void BM_BareVirtualLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> objects;

@@ -156,6 +156,9 @@ private:
     bool m_startQueued = false;
     bool m_destroyRequested = false;
     bool m_dead = false; // torn down; memory goes at the end of the frame
+    // Active, started and not being destroyed: the per-frame lists test only this.
+    bool m_runnable = false;
+    void RefreshRunnable() noexcept { m_runnable = m_active && m_started && !m_destroyRequested && !m_dead; }
     std::vector<SequenceHandle> m_sequences;
 };
 

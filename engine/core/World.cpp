@@ -109,6 +109,7 @@ void World::RunStarts() {
         c->m_startQueued = false;
         if (c->m_dead || c->m_started || c->m_destroyRequested || !c->m_active) continue;
         c->m_started = true;
+        c->RefreshRunnable();
         c->SafeCall("Start", [c] { c->Start(); });
     }
     m_startScratch.clear();
@@ -138,7 +139,7 @@ void World::RunList(std::vector<Component*>& list, const char* name) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (!c->m_active || !c->m_started || c->m_destroyRequested) continue;
+        if (!c->m_runnable) continue;
         try {
             (c->*Handler)();
         } catch (const std::exception& e) {
@@ -174,6 +175,7 @@ void World::RegisterComponent(Component* c) {
 
 void World::EnableComponent(Component* c) {
     c->m_active = true;
+    c->RefreshRunnable();
     if (!c->m_started && !c->m_startQueued) {
         c->m_startQueued = true;
         m_startQueue.push_back(c);
@@ -183,6 +185,7 @@ void World::EnableComponent(Component* c) {
 
 void World::DisableComponent(Component* c) {
     c->m_active = false;
+    c->RefreshRunnable();
     c->SafeCall("OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -231,8 +234,10 @@ void World::MarkSceneLoaded() {
 void World::MarkSubtreeDestroyRequested(GameObject* object) {
     object->ForEachSelfAndDescendant([](GameObject* o) {
         o->m_destroyRequested = true;
-        for (auto& c : o->m_components)
+        for (auto& c : o->m_components) {
             c->m_destroyRequested = true;
+            c->RefreshRunnable();
+        }
     });
 }
 
@@ -272,6 +277,7 @@ void World::RunDestroyPass() {
                 if (c->m_dead) continue;
                 if (dynamic_cast<Transform*>(c)) continue;
                 c->m_destroyRequested = true;
+                c->RefreshRunnable();
                 TearDownComponent(c);
             } else {
                 m_graveyardPlain.push_back(request.target);
@@ -301,6 +307,7 @@ void World::TearDownObject(GameObject* object) {
             c->CancelInvokes();
             c->m_dead = true;
             c->m_active = false;
+            c->RefreshRunnable();
         }
         o->m_dead = true;
     });
@@ -321,6 +328,7 @@ void World::TearDownComponent(Component* c) {
     c->CancelInvokes();
     c->m_dead = true;
     c->m_active = false;
+    c->RefreshRunnable();
     auto& components = c->m_gameObject->m_components;
     for (auto it = components.begin(); it != components.end(); ++it) {
         if (it->get() == c) {
@@ -351,6 +359,7 @@ void World::DestroyComponentNow(Component* c) {
         return;
     }
     c->m_destroyRequested = true;
+    c->RefreshRunnable();
     TearDownComponent(c);
     c->Invalidate();
 }
