@@ -91,7 +91,8 @@ GameObject* TemplateSource::Resolve() const {
         ContentLibrary& library = ContentLibrary::Main();
         LoadSession session(library, LoadSession::Mode::Load);
         const TemplatePrototype* prototype = session.RequestTemplate(*path, error);
-        if (!prototype && !error.empty())
+        // Problems inside the file are reported already; say why only when nothing else did.
+        if (!prototype && session.IssueCount() == 0)
             session.Report(*path, "", "the template cannot be loaded: " + error);
         session.Finish();
         if (!prototype) throw ContentError({{*path, "", "the template cannot be loaded"}});

@@ -6,7 +6,7 @@
 // then, when the copy is active in the hierarchy, its at-creation and when-enabled handlers run before
 // Instantiate returns (parent first, children in order, components in order).
 //
-//   GameObject* coin = Instantiate(coinTemplate, {.parent = level, .position = p});
+//   GameObject* coin = Instantiate(coinTemplate, InstantiateOptions().Parent(level).At(p));
 //   Enemy* enemy = Instantiate(enemyTemplate, spawnPoint->Position(), Quat::Identity, level);
 //   GameObject* row = Instantiate(rowObject, listParent);          // a copy of a scene object
 //
@@ -27,10 +27,27 @@ namespace Tallowmere::Engine {
 
 struct InstantiateOptions {
     Transform* parent = nullptr;
-    std::optional<Vector3> position;
-    std::optional<Quaternion> rotation;
+    std::optional<Vector3> position;    // world space
+    std::optional<Quaternion> rotation; // world space
     // The copy's root is inactive (nothing of it runs until it is activated).
     bool inactive = false;
+
+    InstantiateOptions& Parent(Transform* p) {
+        parent = p;
+        return *this;
+    }
+    InstantiateOptions& At(const Vector3& p) {
+        position = p;
+        return *this;
+    }
+    InstantiateOptions& Rotated(const Quaternion& q) {
+        rotation = q;
+        return *this;
+    }
+    InstantiateOptions& Inactive(bool value = true) {
+        inactive = value;
+        return *this;
+    }
 };
 
 GameObject* Instantiate(GameObject* original, const InstantiateOptions& options = {});

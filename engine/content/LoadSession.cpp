@@ -41,7 +41,14 @@ void LoadSession::Report(const std::string& file, const std::string& pointer, st
     // The same problem reached twice (a file named from two places) is reported once.
     for (size_t i = m_issues.size(); i-- > 0 && i + 8 >= m_issues.size();)
         if (m_issues[i] == issue) return;
-    m_issues.push_back(std::move(issue));
+    ++m_issueCount;
+    if (m_issues.size() < kMaxListedIssues) {
+        m_issues.push_back(std::move(issue));
+    } else if (m_issues.size() == kMaxListedIssues) {
+        m_issues.push_back(
+            {file, "",
+             "more problems follow; only the first " + std::to_string(kMaxListedIssues) + " are listed"});
+    }
 }
 
 std::shared_ptr<const Json> LoadSession::Parse(const std::string& path, std::string& error) {

@@ -35,6 +35,8 @@ public:
     static constexpr size_t kMaxObjects = 200000;
     // Template files nested inside one another.
     static constexpr size_t kMaxTemplateDepth = 16;
+    // Problems listed for one load; more are counted but not kept.
+    static constexpr size_t kMaxListedIssues = 500;
 
     LoadSession(ContentLibrary& library, Mode mode);
     ~LoadSession();
@@ -48,7 +50,8 @@ public:
     World* GetWorld() const { return m_world; }
 
     void Report(const std::string& file, const std::string& pointer, std::string message);
-    size_t IssueCount() const { return m_issues.size(); }
+    // Every problem found, also those past the listed ones.
+    size_t IssueCount() const { return m_issueCount; }
     const std::vector<ContentIssue>& Issues() const { return m_issues; }
 
     // A file's document. Null when it cannot be read (`error` says why, for the caller to report where it
@@ -96,6 +99,7 @@ private:
     Mode m_mode;
     World* m_world;
     std::vector<ContentIssue> m_issues;
+    size_t m_issueCount = 0;
     std::map<std::string, std::string> m_unreadable; // path -> error, parse failures included
     std::vector<std::string> m_createdAssetFiles;
     std::vector<std::string> m_createdTemplates;

@@ -44,6 +44,10 @@ size_t ReadContext::ErrorCount() const {
     return m_session.IssueCount();
 }
 
+bool ReadContext::IsListFull() const {
+    return m_session.IssueCount() >= LoadSession::kMaxListedIssues;
+}
+
 const TypeRegistry& ReadContext::Types() const {
     return m_session.Types();
 }

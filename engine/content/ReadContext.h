@@ -39,6 +39,9 @@ public:
     bool Expected(std::string_view what, const Json& found);
     // Problems reported so far in the whole load.
     size_t ErrorCount() const;
+    // Whether further problems are only counted (the load lists a bounded number); costly messages can
+    // be skipped then.
+    bool IsListFull() const;
 
     const TypeRegistry& Types() const;
     const ProjectSettings& Settings() const;

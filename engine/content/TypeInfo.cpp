@@ -168,7 +168,8 @@ bool TypeInfo::ReadFields(void* object, const Json& json, ReadContext& ctx, Fiel
         const std::string& key = MemberKey(json, k);
         if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
         ReadScope scope(ctx, key);
-        ctx.Error("unknown field '" + JsonPointer::Shorten(key) + "' of " + m_name + Suggest(key));
+        ctx.Error("unknown field '" + JsonPointer::Shorten(key) + "' of " + m_name +
+                  (ctx.IsListFull() ? std::string() : Suggest(key)));
         ok = false;
     }
     if (ok) RunLoaded(object);
