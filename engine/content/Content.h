@@ -8,6 +8,7 @@
 #include "engine/content/EventList.h"
 #include "engine/content/IdentityKey.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/MethodCalls.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/content/TypeRegistry.h"

@@ -173,7 +173,13 @@ AssetDatabase::File* LoadSession::RequestAssetFile(const std::string& path, std:
             return;
         }
         if (!Charge(1, path, pointer)) return;
-        Object* object = type->ToObject(type->Create());
+        Object* object = nullptr;
+        try {
+            object = type->ToObject(type->Create());
+        } catch (const std::exception& e) {
+            report(pointer, "a " + type->Name() + " cannot be made: " + e.what());
+            return;
+        }
         std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(object));
         asset->SetAssetLocation(path, several ? id : std::string());
         asset->SetName(id.empty() ? ContentPath::Stem(path) : id);

@@ -77,7 +77,7 @@ public:
 
     // Counts objects and components against kMaxObjects; false (reported once) when over.
     bool Charge(size_t count, const std::string& file, const std::string& pointer);
-    // Roots the load created outside the template store; destroyed when the load fails.
+    // Roots the load created (scene roots, template originals); destroyed when the load fails.
     void AddCreatedRoot(GameObject* root);
 
     // Ends the load: reads pending asset fields, runs the checks kept for the end, then either keeps what

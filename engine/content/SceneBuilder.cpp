@@ -30,11 +30,13 @@ bool SceneBuilder::Charge(size_t count) {
 
 GameObject* SceneBuilder::BuildTemplate(const Json& node, Transform* holder) {
     ReadScope scope(m_ctx, "template");
+    m_holder = holder;
     return BuildNode(node, holder, ContentPath::Stem(m_file));
 }
 
 std::vector<GameObject*> SceneBuilder::BuildScene(const Json& list, Transform* holder) {
     std::vector<GameObject*> roots;
+    m_holder = holder;
     ReadScope scope(m_ctx, "scene");
     if (!IsArray(list)) {
         m_ctx.Expected("a list of root objects", list);
@@ -104,6 +106,7 @@ GameObject* SceneBuilder::BuildNode(const Json& node, Transform* parent, const s
     if (!Charge(1)) return nullptr;
     // Every object starts inactive under an inactive holder: nothing runs until the load activates it.
     GameObject* object = GameObject::Create(defaultName, parent, false);
+    if (parent == m_holder) m_session.AddCreatedRoot(object);
     bool active = true;
     const Json* components = nullptr;
     const Json* children = nullptr;
@@ -181,8 +184,15 @@ void SceneBuilder::BuildComponents(GameObject* object, const Json& list) {
             } else if (type->Name() == "Transform") {
                 m_ctx.Error("every object has its Transform; give its pose with the object's position, "
                             "rotation and scale");
-            } else if (!(made = type->CreateComponent())) {
-                m_ctx.Error("the type " + type->Name() + " is abstract; name a concrete component type");
+            } else {
+                try {
+                    made = type->CreateComponent();
+                    if (!made)
+                        m_ctx.Error("the type " + type->Name() +
+                                    " is abstract; name a concrete component type");
+                } catch (const std::exception& e) {
+                    m_ctx.Error("a " + type->Name() + " cannot be made: " + e.what());
+                }
             }
         }
         if (!made) continue;
@@ -227,6 +237,7 @@ GameObject* SceneBuilder::BuildInstance(const Json& node, Transform* parent) {
             m_ctx.Error(std::string("the template '") + path + "' cannot be copied: " + e.what());
             return nullptr;
         }
+        if (parent == m_holder) m_session.AddCreatedRoot(root);
         root->SetActive(prototype->root->IsActiveSelf());
         PendingInstance instance{root, IdTable(), nullptr, std::string()};
         for (const auto& [id, object] : prototype->ids.Entries())

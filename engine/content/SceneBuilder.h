@@ -67,6 +67,9 @@ private:
     std::string m_file;
     IdTable m_ids;
     ReadContext m_ctx;
+    // The holder the roots are built under; roots are handed to the session at once, so that a load that
+    // fails (or throws) leaves nothing behind.
+    Transform* m_holder = nullptr;
     std::vector<PendingComponent> m_components;
     std::vector<PendingInstance> m_instances;
     size_t m_cost = 0;

@@ -39,8 +39,6 @@ std::vector<GameObject*> LoadScene(ContentLibrary& library, std::string_view pat
             TemplateStore& store = TemplateStore::For(*world, library);
             SceneBuilder builder(session, *normalized);
             roots = builder.BuildScene(JsonAccess::MemberValue(*document, 0), store.Holder());
-            for (GameObject* root : roots)
-                session.AddCreatedRoot(root);
             builder.ReadValues();
         }
         session.Finish();

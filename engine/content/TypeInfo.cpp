@@ -160,7 +160,13 @@ bool TypeInfo::ReadFields(void* object, const Json& json, ReadContext& ctx, Fiel
             }
             used[found] = 1;
             ReadScope scope(ctx, field->Name());
-            if (!field->Read(pointers[level], MemberValue(json, found), ctx)) ok = false;
+            // A setter may refuse a value; that is a problem of the content, not of the program.
+            try {
+                if (!field->Read(pointers[level], MemberValue(json, found), ctx)) ok = false;
+            } catch (const std::exception& e) {
+                ctx.Error(std::string("the value was refused: ") + e.what());
+                ok = false;
+            }
         }
     }
     for (size_t k = 0; k < members; ++k) {
@@ -172,7 +178,14 @@ bool TypeInfo::ReadFields(void* object, const Json& json, ReadContext& ctx, Fiel
                   (ctx.IsListFull() ? std::string() : Suggest(key)));
         ok = false;
     }
-    if (ok) RunLoaded(object);
+    if (ok) {
+        try {
+            RunLoaded(object);
+        } catch (const std::exception& e) {
+            ctx.Error("the loaded " + m_name + " refused its values: " + e.what());
+            ok = false;
+        }
+    }
     return ok;
 }
 

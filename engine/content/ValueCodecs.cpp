@@ -438,7 +438,13 @@ bool ReadOwned(const Json& j, std::type_index base, void* current, const std::ty
         ctx.Error("the type " + chosen->Name() + " cannot be created; name a concrete type with \"$type\"");
         return false;
     }
-    void* object = chosen->Create();
+    void* object = nullptr;
+    try {
+        object = chosen->Create();
+    } catch (const std::exception& e) {
+        ctx.Error("a " + chosen->Name() + " cannot be made: " + e.what());
+        return false;
+    }
     bool ok;
     {
         ModeScope mode(ctx, FieldsMode::Full);

@@ -255,3 +255,49 @@ TEST_F(BadInputTest, NestedTemplatesCannotMultiplyWithoutBound) {
 
 } // namespace
 } // namespace Tallowmere::Testing
+
+namespace Tallowmere::Testing {
+namespace {
+
+class Picky : public Component {
+public:
+    int Size() const { return m_size; }
+    void SetSize(int size) {
+        if (size < 0) throw std::invalid_argument("a size cannot be negative");
+        m_size = size;
+    }
+    static void Reflect(TypeBuilder<Picky>& t) { t.Property("size", &Picky::Size, &Picky::SetSize); }
+
+private:
+    int m_size = 0;
+};
+
+class Grumpy : public Component {
+public:
+    static bool& Refuse() {
+        static bool refuse = false;
+        return refuse;
+    }
+    Grumpy() {
+        if (Refuse()) throw std::runtime_error("not today");
+    }
+};
+
+TEST_F(BadInputTest, WhatCodeRefusesWhileLoadingBecomesAnErrorOfTheContent) {
+    TypeRegistry::Global().Register<Picky, Component>();
+    TypeRegistry::Global().Register<Grumpy, Component>();
+    Add("t.json", R"({"scene": [{"name": "A", "components": [{"$type": "Picky", "size": -1}]},
+                                {"name": "B", "components": [{"$type": "Grumpy"}]}]})");
+    Grumpy::Refuse() = true;
+    size_t before = world->ObjectCount();
+    auto issues = Problems([&] { LoadScene("t.json"); });
+    Grumpy::Refuse() = false;
+    ASSERT_EQ(issues.size(), 2u) << Join(issues);
+    EXPECT_EQ(issues[0].ToString(), "t.json:/scene/1/components/0/$type: a Grumpy cannot be made: not today");
+    EXPECT_EQ(issues[1].ToString(),
+              "t.json:/scene/0/components/0/size: the value was refused: a size cannot be negative");
+    EXPECT_EQ(world->ObjectCount(), before + 1) << "only the holder of templates stays";
+}
+
+} // namespace
+} // namespace Tallowmere::Testing

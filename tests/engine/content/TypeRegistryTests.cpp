@@ -132,3 +132,23 @@ TEST_F(MethodTest, MethodsAreCalledByNameWithTheirArgumentKind) {
 
 } // namespace
 } // namespace Tallowmere::Testing
+
+namespace Tallowmere::Testing {
+namespace {
+
+TEST_F(MethodTest, SendMethodCallsEveryComponentThatHasTheMethod) {
+    GameObject* object = Create("Animated");
+    auto* first = object->AddComponent<Health>();
+    object->AddComponent<Probe>();
+    auto* second = object->AddComponent<Health>();
+    EXPECT_EQ(SendMethod(object, "Heal", 3), 2);
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"Heal 3"}));
+    EXPECT_EQ(second->calls, (std::vector<std::string>{"Heal 3"}));
+    EXPECT_EQ(SendMethod(object, "Nothing"), 0);
+    EXPECT_THROW(SendMethod(object, "Heal", std::string("x")), std::invalid_argument);
+    EXPECT_TRUE(CallMethod(first, "Ping"));
+    EXPECT_FALSE(CallMethod(first, "Pong"));
+}
+
+} // namespace
+} // namespace Tallowmere::Testing
