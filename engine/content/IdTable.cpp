@@ -3,17 +3,9 @@
 namespace Tallowmere::Engine {
 
 bool IdTable::Add(std::string id, Object* object) {
-    if (m_index.count(id)) return false;
+    if (m_index.find(std::string_view(id)) != m_index.end()) return false;
+    m_index.emplace(id, m_entries.size());
     m_entries.emplace_back(std::move(id), Ref<Object>(object));
-    // Rebuild the views when the vector moved its strings.
-    if (m_entries.size() == 1 || m_entries.capacity() != m_indexCapacity) {
-        m_index.clear();
-        for (size_t i = 0; i < m_entries.size(); ++i)
-            m_index.emplace(m_entries[i].first, i);
-        m_indexCapacity = m_entries.capacity();
-    } else {
-        m_index.emplace(m_entries.back().first, m_entries.size() - 1);
-    }
     return true;
 }
 
@@ -23,13 +15,12 @@ Object* IdTable::Find(std::string_view id) const {
 }
 
 bool IdTable::Contains(std::string_view id) const {
-    return m_index.count(id) != 0;
+    return m_index.find(id) != m_index.end();
 }
 
 void IdTable::Clear() {
     m_entries.clear();
     m_index.clear();
-    m_indexCapacity = 0;
 }
 
 } // namespace Tallowmere::Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,14 +19,18 @@ public:
     // The object, or null when the id is unknown or its object is gone.
     Object* Find(std::string_view id) const;
     bool Contains(std::string_view id) const;
+    // In the order they were added.
     const std::vector<std::pair<std::string, Ref<Object>>>& Entries() const { return m_entries; }
     size_t Count() const { return m_entries.size(); }
     void Clear();
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+    };
     std::vector<std::pair<std::string, Ref<Object>>> m_entries;
-    std::unordered_map<std::string_view, size_t> m_index;
-    size_t m_indexCapacity = 0;
+    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> m_index;
 };
 
 } // namespace Tallowmere::Engine

@@ -20,10 +20,8 @@ void ThrowNoOriginal() {
     throw std::invalid_argument("The object you want to instantiate is absent");
 }
 
-void ThrowNoRootComponent(GameObject* copy, const char* typeName) {
-    std::string name = copy->Name();
-    Object::DestroyImmediate(copy);
-    throw std::invalid_argument("The template '" + name + "' has no " + ShortTypeName(typeName) +
+void ThrowNoRootComponent(GameObject* original, const char* typeName) {
+    throw std::invalid_argument("The template '" + original->Name() + "' has no " + ShortTypeName(typeName) +
                                 " on its root");
 }
 

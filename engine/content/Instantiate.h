@@ -63,7 +63,7 @@ namespace Detail {
 GameObject* InstantiateTree(GameObject* original, const InstantiateOptions& options, const Object* find,
                             Object** counterpart);
 [[noreturn]] void ThrowNoOriginal();
-[[noreturn]] void ThrowNoRootComponent(GameObject* copy, const char* typeName);
+[[noreturn]] void ThrowNoRootComponent(GameObject* original, const char* typeName);
 } // namespace Detail
 
 // A copy of a component's object; returns the copy's matching component.
@@ -84,16 +84,19 @@ Instantiate(T* original, const Vector3& position, const Quaternion& rotation, Tr
     return Instantiate(original, InstantiateOptions{parent, position, rotation, false});
 }
 
-// A typed template: returns the copy's root component of type T (the root object for GameObject).
+// A typed template: returns the copy's root component of type T (the root object for GameObject). A
+// template whose root has no T is refused before anything is copied.
 template <class T>
 T* Instantiate(const TemplateRef<T>& source, const InstantiateOptions& options = {}) {
-    GameObject* copy = Instantiate(static_cast<const TemplateSource&>(source), options);
+    GameObject* original = source.Resolve();
     if constexpr (std::is_same_v<T, GameObject>) {
-        return copy;
+        return Detail::InstantiateTree(original, options, nullptr, nullptr);
     } else {
-        T* component = copy->GetComponent<T>();
-        if (!component) Detail::ThrowNoRootComponent(copy, typeid(T).name());
-        return component;
+        T* component = original->GetComponent<T>();
+        if (!component) Detail::ThrowNoRootComponent(original, typeid(T).name());
+        Object* counterpart = nullptr;
+        Detail::InstantiateTree(original, options, Detail::AsObject(component), &counterpart);
+        return dynamic_cast<T*>(counterpart);
     }
 }
 template <class T>

@@ -85,3 +85,30 @@ TEST_F(SceneTest, WrongFilesAndPathsAreRefused) {
 
 } // namespace
 } // namespace Tallowmere::Testing
+
+namespace Tallowmere::Testing {
+namespace {
+
+TEST_F(SceneTest, CopiesOfAPlacedTemplateKeepOuterReferencesAndRedirectInnerOnes) {
+    Add("turret.json", R"({"template": {"name": "Turret", "components": [
+        {"$type": "Health", "$id": "hp"}, {"$type": "Linker", "$id": "aim", "health": {"$ref": "hp"}}]}})");
+    Add("arena.json", R"({"scene": [
+        {"$id": "boss", "name": "Boss", "components": [{"$type": "Health", "$id": "bossHp"}]},
+        {"$template": "turret.json", "$id": "t", "overrides": [
+            {"target": "aim", "fields": {"object": {"$ref": "boss"}, "others": [{"$ref": "bossHp"}, {"$ref": "t/hp"}]}}]}]})");
+    std::vector<GameObject*> roots = LoadScene("arena.json");
+    GameObject* boss = roots[0];
+    GameObject* turret = roots[1];
+    GameObject* copies[] = {Instantiate(turret), Instantiate(turret)};
+    for (GameObject* copy : copies) {
+        auto* aim = copy->GetComponent<Linker>();
+        EXPECT_EQ(aim->object.Get(), boss) << "outside the copied tree: kept";
+        EXPECT_EQ(aim->others[0].Get(), boss->GetComponent<Health>());
+        EXPECT_EQ(aim->health.Get(), copy->GetComponent<Health>()) << "inside: the copy's own";
+        EXPECT_EQ(aim->others[1].Get(), copy->GetComponent<Health>());
+    }
+    EXPECT_NE(copies[0]->GetComponent<Health>(), copies[1]->GetComponent<Health>());
+}
+
+} // namespace
+} // namespace Tallowmere::Testing

@@ -197,7 +197,9 @@ TEST_F(TemplateTest, TemplateReferencesSpawnFilesAndSceneObjects) {
     EXPECT_EQ(rowCopy->Name(), "Row");
     EXPECT_FALSE(rowCopy->IsActiveSelf());
     TemplateRef<Probe> wrong("coin.json");
+    size_t before = world->ObjectCount();
     EXPECT_THROW(Instantiate(wrong), std::invalid_argument);
+    EXPECT_EQ(world->ObjectCount(), before) << "refused before anything is copied";
 }
 
 TEST_F(TemplateTest, CyclesAreRefused) {
