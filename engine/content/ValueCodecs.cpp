@@ -6,6 +6,7 @@
 #include "engine/content/LoadSession.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/QuaternionMath.h"
 
 #include <nlohmann/json.hpp>
@@ -464,7 +465,12 @@ void* CloneOwned(std::type_index base, const void* object, const std::type_info&
     const TypeRegistry& types = ctx.Types();
     const TypeInfo* baseInfo = types.Find(base);
     const TypeInfo* info = types.Find(std::type_index(dynamicType));
-    if (!baseInfo || !info || !info->CanCreate()) return nullptr;
+    if (!baseInfo || !info || !info->CanCreate()) {
+        // Content only makes registered types; code that stored another one learns why its copy lacks it.
+        Log::Error("A value of type " + ShortTypeName(dynamicType) +
+                   " cannot be copied: it is not a registered type that content can create");
+        return nullptr;
+    }
     void* copy = info->Create();
     info->CopyFields(object, copy, ctx);
     info->RunCopied(copy);

@@ -131,3 +131,23 @@ TEST_F(EventListTest, LoadingChecksEveryTargetMethodAndArgument) {
 
 } // namespace
 } // namespace Tallowmere::Testing
+
+namespace Tallowmere::Testing {
+namespace {
+
+TEST_F(EventListTest, AnEventOfAnotherKindStillReachesItsListenersAndArgumentFreeCalls) {
+    GameObject* object = Create("Owner");
+    auto* health = object->AddComponent<Health>();
+    EventList<const Range&> changed;
+    static_assert(EventList<const Range&>::RaisedKind() == ArgumentKind::None);
+    static_assert(EventList<const std::string&>::RaisedKind() == ArgumentKind::String);
+    changed.AddCall(EventCall::Bind(health, "Ping"));
+    Range seen;
+    changed.AddListener([&](const Range& r) { seen = r; });
+    changed.Invoke(Range{2, 3});
+    EXPECT_EQ(health->calls, (std::vector<std::string>{"Ping"}));
+    EXPECT_EQ(seen, (Range{2, 3}));
+}
+
+} // namespace
+} // namespace Tallowmere::Testing
