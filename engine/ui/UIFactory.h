@@ -24,11 +24,12 @@ public:
     static Canvas* CreateCanvas(const std::string& name = "Canvas", int sortOrder = 0);
     static EventSystem* CreateEventSystem(const std::string& name = "EventSystem");
     // An element centred on its parent, of the given size in reference units.
-    static RectTransform* CreateElement(const std::string& name, Transform* parent, Vector2 size = Vector2(100.0f));
+    static RectTransform* CreateElement(const std::string& name, Transform* parent,
+                                        Vector2 size = Vector2(100.0f));
     static UIImage* CreateImage(const std::string& name, Transform* parent, SpritePtr sprite = nullptr,
                                 Color color = Color::White(), Vector2 size = Vector2(100.0f));
-    static UIText* CreateText(const std::string& name, Transform* parent, const std::string& text, int fontSize = 36,
-                              Vector2 size = Vector2(400.0f, 100.0f));
+    static UIText* CreateText(const std::string& name, Transform* parent, const std::string& text,
+                              int fontSize = 36, Vector2 size = Vector2(400.0f, 100.0f));
     // A rounded, sliced image with a button and a centred label child named "Label".
     static Button* CreateButton(const std::string& name, Transform* parent, const std::string& label,
                                 Vector2 size = Vector2(400.0f, 140.0f));

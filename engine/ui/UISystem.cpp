@@ -75,7 +75,7 @@ void UISystem::Walk(GameObject* object, WalkState state, Canvas* root, float sca
     HorizontalOrVerticalLayoutGroup* group = nullptr;
     for (const auto& component : object->Components()) {
         Component* c = component.get();
-        if (c->IsDestroyRequested()) continue;
+        if (!c->IsAlive() || c->IsDestroyRequested()) continue;
         if (auto* rect = dynamic_cast<RectTransform*>(c)) {
             if (!node.rect) node.rect = rect;
             continue;
