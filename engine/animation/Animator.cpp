@@ -173,9 +173,9 @@ int Animator::Lookup(uint32_t hash, std::string_view name, bool byName, unsigned
     SyncParameters();
     // By name the name itself must match: another name with the same hash is not this parameter.
     int index = byName ? controller->FindParameter(name) : controller->FindParameter(hash);
-    const uint32_t key = byName ? NameHash(name) : hash;
     if (index >= 0 && (kindMask & Bit(controller->Parameters()[static_cast<size_t>(index)].type)))
         return index;
+    const uint32_t key = byName ? NameHash(name) : hash;
     if (!Contains(m_warnedParameters, key)) {
         m_warnedParameters.push_back(key);
         if (index < 0) {

@@ -43,12 +43,12 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::Int(std::string name, int 
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::State(std::string name,
                                                             std::shared_ptr<AnimationClip> clip) {
-    m_states.push_back(StateSpec{std::move(name), std::move(clip), 1.0f, {}});
+    m_states.push_back(StateEntry{std::move(name), std::move(clip), 1.0f, {}});
     m_last = Last::State;
     return *this;
 }
 
-AnimatorControllerBuilder::StateSpec& AnimatorControllerBuilder::LastState(const char* setting) {
+AnimatorControllerBuilder::StateEntry& AnimatorControllerBuilder::LastState(const char* setting) {
     if (m_last != Last::State) {
         throw std::logic_error(std::string("AnimatorControllerBuilder '") + m_name + "': " + setting +
                                "() must follow State()");
@@ -85,13 +85,13 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::DefaultState(std::string n
 }
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::Transition(std::string from, std::string to) {
-    m_transitions.push_back(TransitionSpec{false, std::move(from), std::move(to), {}});
+    m_transitions.push_back(TransitionEntry{false, std::move(from), std::move(to), {}});
     m_last = Last::Transition;
     return *this;
 }
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::AnyState(std::string to) {
-    m_transitions.push_back(TransitionSpec{true, {}, std::move(to), {}});
+    m_transitions.push_back(TransitionEntry{true, {}, std::move(to), {}});
     m_last = Last::Transition;
     return *this;
 }
@@ -160,12 +160,12 @@ std::shared_ptr<AnimatorController> AnimatorControllerBuilder::Build() const {
     auto controller = std::make_shared<AnimatorController>(m_name);
     for (const AnimatorControllerParameter& p : m_parameters)
         controller->AddParameter(p);
-    for (const StateSpec& s : m_states) {
+    for (const StateEntry& s : m_states) {
         controller->AddState(s.name, s.clip, s.speed);
         if (!s.speedParameter.empty()) controller->SetSpeedParameter(s.name, s.speedParameter);
     }
     if (!m_defaultState.empty()) controller->SetDefaultState(m_defaultState);
-    for (const TransitionSpec& t : m_transitions) {
+    for (const TransitionEntry& t : m_transitions) {
         if (t.fromAnyState) {
             controller->AddAnyStateTransition(t.to, t.transition);
         } else {

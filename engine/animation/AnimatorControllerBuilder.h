@@ -64,13 +64,13 @@ public:
     std::shared_ptr<AnimatorController> Build() const;
 
 private:
-    struct StateSpec {
+    struct StateEntry {
         std::string name;
         std::shared_ptr<AnimationClip> clip;
         float speed = 1.0f;
         std::string speedParameter;
     };
-    struct TransitionSpec {
+    struct TransitionEntry {
         bool fromAnyState = false;
         std::string from;
         std::string to;
@@ -78,15 +78,15 @@ private:
     };
     enum class Last { Nothing, State, Transition };
 
-    StateSpec& LastState(const char* setting);
+    StateEntry& LastState(const char* setting);
     AnimatorStateTransition& LastTransition(const char* setting);
     AnimatorControllerBuilder& Condition(AnimatorConditionMode mode, std::string parameter, float threshold,
                                          const char* setting);
 
     std::string m_name;
     std::vector<AnimatorControllerParameter> m_parameters;
-    std::vector<StateSpec> m_states;
-    std::vector<TransitionSpec> m_transitions;
+    std::vector<StateEntry> m_states;
+    std::vector<TransitionEntry> m_transitions;
     std::string m_defaultState;
     Last m_last = Last::Nothing;
 };
