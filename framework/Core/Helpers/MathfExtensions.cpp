@@ -62,8 +62,7 @@ std::vector<int> MathfExtensions::ApproximateRatios(int total, std::span<const f
         given += counts[i];
     }
     int remainder = total - given;
-    while (remainder > 0) {
-        // A walk that gives nothing (no ratios, or a negative total) would repeat forever.
+    while (remainder > 0 && !counts.empty()) {
         bool gave = false;
         for (size_t i = 0; i < p.size() && remainder > 0; ++i) {
             if (!(p[i] < static_cast<float>(counts[i]) / static_cast<float>(total))) {
@@ -72,7 +71,12 @@ std::vector<int> MathfExtensions::ApproximateRatios(int total, std::span<const f
                 gave = true;
             }
         }
-        if (!gave) break;
+        // A walk in which no entry qualifies (all ratios 0, a negative total) would repeat forever; the
+        // rest then goes round in index order, so the counts still add up to the total.
+        for (size_t i = 0; !gave && i < counts.size() && remainder > 0; ++i) {
+            ++counts[i];
+            --remainder;
+        }
     }
     return counts;
 }

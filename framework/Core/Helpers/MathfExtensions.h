@@ -26,8 +26,9 @@ public:
     static float Map(float v, float fromMin, float fromMax, float toMin, float toMax);
     // Each power divided by their sum; all zeros when the sum is 0.
     static std::vector<float> ConvertToPercents(std::span<const float> powers);
-    // Splits a whole number by ratios: the floors of each share, then one more to entries in index order
-    // until the remainder is used up (10 by 1, 1, 1 gives 4, 3, 3).
+    // Splits a whole number by ratios: the floor of each share, then one more to each entry, in index
+    // order, whose share is not below its count / total, until the remainder is used up (10 by 1, 1, 1
+    // gives 4, 3, 3). When no entry qualifies the rest goes round in index order; no ratios, no counts.
     static std::vector<int> ApproximateRatios(int total, std::span<const float> ratios);
     // The grid (a, b) with a x b >= n cells that best trades spare cells against the distance of a / b
     // from targetRatio (weight errorCombineRatio on the ratio); (0, 0) when no grid qualifies.
