@@ -35,6 +35,16 @@ bool ModifierHandler::AddModifier(const Modifier& modifier, std::string_view typ
     return added;
 }
 
+bool ModifierHandler::AddModifier(const Modifier& modifier, std::string_view type,
+                                  std::initializer_list<std::string_view> tags) {
+    bool added = false;
+    for (std::string_view tag : tags) {
+        Modifier copy = modifier;
+        if (AddModifier(copy, type, tag)) added = true;
+    }
+    return added;
+}
+
 bool ModifierHandler::RemoveModifier(std::string_view identifier) {
     bool removed = false;
     for (const auto& container : _modifierContainers) {

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Sequence.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     // The single-tag form for each tag in order (every call runs); true when at least one accepted it.
     // An empty tag list does nothing and returns false.
     bool AddModifier(const Modifier& modifier, std::string_view type, const std::vector<std::string>& tags);
+    // The same for a braced list of tags ({"Coin", "Drop"}), which would otherwise be ambiguous.
+    bool AddModifier(const Modifier& modifier, std::string_view type,
+                     std::initializer_list<std::string_view> tags);
 
     // Removes the earliest entry with the identifier from every container; true when any was removed.
     // Raises no event; emptied containers stay.

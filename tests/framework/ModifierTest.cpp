@@ -116,7 +116,7 @@ TEST_F(ModifierTest, NonUniqueModifiersStackAndLeaveOneAtATime) {
 }
 
 TEST_F(ModifierTest, RemovalTakesOneEntryFromEveryContainer) {
-    handler->AddModifier(Plain("haste"), "Speed", std::vector<std::string>{"Move", "Attack"});
+    handler->AddModifier(Plain("haste"), "Speed", {"Move", "Attack"});
     handler->AddModifier(Plain("haste"), "Speed", "Move");
     EXPECT_TRUE(handler->RemoveModifier("haste"));
     EXPECT_EQ(EntriesIn("Speed", "Move"), 1u);
