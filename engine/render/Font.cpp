@@ -323,18 +323,19 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Load(const std::string& path) {
     static std::map<std::string, std::shared_ptr<Font>> loaded;
     auto it = loaded.find(path);
-    if (it != loaded.end()) return it->second;
+    if (it != loaded.end()) return it->second; // a file that failed once is not retried (nor logged again)
     if (!EnsureTtf()) return nullptr;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Log::Error("Font: cannot read " + path);
+        loaded.emplace(path, nullptr);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     impl->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     std::shared_ptr<Font> font(new Font(std::move(impl)));
-    if (!font->m_impl->GetFace(16)) return nullptr; // logged
+    if (!font->m_impl->GetFace(16)) font = nullptr; // logged
     loaded.emplace(path, font);
     return font;
 }

@@ -76,8 +76,8 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // The font at a TrueType file; the same instance for the same path. Null (with an error logged)
-    // when the file cannot be read as a font.
+    // The font at a TrueType file; the same instance for the same path. Null when the file cannot be
+    // read as a font: the error is logged once and the file not tried again.
     static std::shared_ptr<Font> Load(const std::string& path);
     // The regular and bold default fonts, from the paths below.
     static std::shared_ptr<Font> Default();

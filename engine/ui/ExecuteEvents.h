@@ -44,7 +44,9 @@ public:
             if (!c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
             if (auto* h = dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get(), h);
         }
-        for (auto& [component, handler] : targets) {
+        for (const auto& target : targets) {
+            Component* component = target.first;
+            Handler* handler = target.second;
             // An earlier handler may have switched this one off.
             if (!component->IsActiveAndEnabled() || component->IsDestroyRequested()) continue;
             component->SafeCall(name, [&] { (handler->*method)(data); });

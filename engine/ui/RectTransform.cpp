@@ -124,8 +124,8 @@ void RectTransform::SyncFromTransform() const {
     if (!m_written || m_drivenByCanvas || !transform()) return;
     const Vector3& lp = transform()->LocalPosition();
     Vector2 local(lp.x, lp.y);
-    const Transform* parent = transform()->Parent();
-    if (parent != m_lastParent) {
+    Transform* parent = transform()->Parent();
+    if (parent != m_lastParent.Get()) {
         // Re-parented. A changed local position means the world pose was kept: the anchored position is
         // measured anew in the new parent. An unchanged one keeps the anchored position.
         Vector2 reference = AnchorReference();

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
 #include "engine/ui/UIRect.h"
 
 namespace Tallowmere::Engine {
@@ -72,7 +73,7 @@ private:
     // What the last write put into the Transform, and against which reference and parent.
     mutable Vector2 m_lastLocal{0.0f};
     mutable Vector2 m_lastReference{0.0f};
-    mutable const Transform* m_lastParent = nullptr;
+    mutable Ref<Transform> m_lastParent;
     mutable bool m_written = false;
     bool m_drivenByCanvas = false;
 };

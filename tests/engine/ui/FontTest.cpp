@@ -1,5 +1,6 @@
 #include "UITestFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
@@ -41,7 +42,10 @@ TEST_F(FontTest, TheGameSymbolsHaveGlyphs) {
     EXPECT_EQ(layout.quads.size(), 8u) << "every visible character has a glyph, the space none";
     EXPECT_EQ(Font::Load(Font::DefaultPath()), font) << "one instance per file";
     EXPECT_TRUE(Font::DefaultBold());
-    EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
+    MemoryLogSink log;
+    EXPECT_EQ(Font::Load("/nonexistent/missing-font.ttf"), nullptr);
+    EXPECT_EQ(Font::Load("/nonexistent/missing-font.ttf"), nullptr);
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1) << "a label drawing every frame logs a missing font once";
 }
 
 TEST_F(FontTest, GlyphsLandOnWholePixelsOneTexelEach) {

@@ -8,6 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+// Mesa's GL driver keeps a few allocations to the end of the process and unloads its modules, so the
+// leak checker cannot tell them apart by library; leaks stay checked in every other UI test binary.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 namespace Tallowmere::Testing {
 
 namespace {
