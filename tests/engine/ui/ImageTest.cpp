@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 
 using namespace Tallowmere::Engine;
 
@@ -209,6 +210,20 @@ TEST(SpriteShapes, GeneratedSpritesAreWhiteWithSoftEdges) {
     }
     EXPECT_EQ(Sprite::RoundedRectangle(16)->border, Vector4(17.0f));
     EXPECT_EQ(Sprite::LoadPng("/nonexistent.png"), nullptr);
+}
+
+TEST(SpriteFiles, PngSpritesCoverTheWholeImage) {
+    Image picture(3, 2, 0x11223344u);
+    picture.SetPixel(2, 1, 0xAABBCCFFu);
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "ui-sprite-test.png").string();
+    ASSERT_TRUE(picture.SavePng(path));
+    SpritePtr sprite = Sprite::LoadPng(path);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Size(), Vector2(3, 2));
+    EXPECT_EQ(sprite->UvTopLeft(), Vector2(0, 0));
+    EXPECT_EQ(sprite->UvBottomRight(), Vector2(1, 1));
+    EXPECT_EQ(sprite->image->GetPixel(2, 1), 0xAABBCCFFu);
+    std::filesystem::remove(path);
 }
 
 } // namespace
