@@ -66,8 +66,8 @@ public:
     void Update() override {
         const uint64_t frame = Time::FrameCount();
         for (const Touch& t : Input::Touches()) {
-            Log::Info(Text::Format("Frame {0}: touch {1} {2} at {3}{4}", frame, t.fingerId, PhaseName(t.phase),
-                                   t.position, t.cancelled ? " (cancelled)" : ""));
+            Log::Info(Text::Format("Frame {0}: touch {1} {2} at {3}{4}", frame, t.fingerId,
+                                   PhaseName(t.phase), t.position, t.cancelled ? " (cancelled)" : ""));
             if (t.phase == TouchPhase::Down) {
                 if (auto* source = GetComponent<AudioSource>()) source->Play();
                 Haptics::Play(HapticKind::LightImpact);
@@ -75,7 +75,8 @@ public:
         }
         for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
             Key key = static_cast<Key>(k);
-            if (Input::GetKeyDown(key)) Log::Info(Text::Format("Frame {0}: key {1} down", frame, KeyName(key)));
+            if (Input::GetKeyDown(key))
+                Log::Info(Text::Format("Frame {0}: key {1} down", frame, KeyName(key)));
             if (Input::GetKeyUp(key)) Log::Info(Text::Format("Frame {0}: key {1} up", frame, KeyName(key)));
         }
         if (Input::GetKeyDown(Key::Escape)) Application::Quit();
@@ -142,9 +143,9 @@ void BuildDemoScene(World& world) {
         b->color = color;
         b->size = Random::Range(32.0f, 72.0f);
         b->velocity = Vector2(Random::Range(-240.0f, 240.0f), Random::Range(-240.0f, 240.0f));
-        object->transform()->SetPosition(Vector3(Random::Range(0.0f, static_cast<float>(Screen::Width()) - b->size),
-                                                 Random::Range(0.0f, static_cast<float>(Screen::Height()) - b->size),
-                                                 0.0f));
+        object->transform()->SetPosition(
+            Vector3(Random::Range(0.0f, static_cast<float>(Screen::Width()) - b->size),
+                    Random::Range(0.0f, static_cast<float>(Screen::Height()) - b->size), 0.0f));
     }
 
     GameObject* input = GameObject::Create("Input Reporter");

@@ -179,7 +179,8 @@ int AppShell::Run() {
     m_mode = o.mode;
     if (m_mode == Mode::Auto) {
         m_mode = HasDisplay() ? Mode::Window : Mode::Offscreen;
-        if (m_mode == Mode::Offscreen) Log::Info("No display (DISPLAY and WAYLAND_DISPLAY are unset): running offscreen.");
+        if (m_mode == Mode::Offscreen)
+            Log::Info("No display (DISPLAY and WAYLAND_DISPLAY are unset): running offscreen.");
     }
 
     Application::ResetRunState();
@@ -210,7 +211,8 @@ int AppShell::Run() {
                 reportError(std::string("cannot run ") + ModeName(m_mode) + ": " + error);
                 return 1;
             }
-            Log::Warning(std::string("Cannot run ") + ModeName(m_mode) + " (" + error + "): running headless.");
+            Log::Warning(std::string("Cannot run ") + ModeName(m_mode) + " (" + error +
+                         "): running headless.");
             m_mode = Mode::Headless;
         }
     }
@@ -350,8 +352,9 @@ int AppShell::Run() {
             if (b.rumble) b.rumble->HandleEvent(e);
             return;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-                                  (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+            if (!e.key.repeat &&
+                (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                 (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))))
                 b.video.ToggleFullscreen();
             break;
         default:
@@ -440,7 +443,8 @@ int AppShell::Run() {
         // Real-time runs keep to the target frame rate; virtual-clock runs without a window go flat out.
         const int fps = Application::TargetFrameRate();
         if ((m_mode == Mode::Window || !virtualClock) && fps > 0) {
-            auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            auto period =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             due += period;
             auto now = Clock::now();
             if (due < now - period) {

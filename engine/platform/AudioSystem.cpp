@@ -28,7 +28,8 @@ AudioSystem& AudioSystem::Of(World& world) {
     return *world.GetOrAddModule<AudioSystem>();
 }
 
-void AudioSystem::Start(const AudioSource* source, AudioClipPtr clip, float volumeScale, bool loop, bool main) {
+void AudioSystem::Start(const AudioSource* source, AudioClipPtr clip, float volumeScale, bool loop,
+                        bool main) {
     if (!clip || clip->Samples().empty()) return;
     if (main) {
         std::erase_if(m_voices, [source](const Voice& v) { return v.source == source && v.main; });
@@ -41,7 +42,8 @@ void AudioSystem::Stop(const AudioSource* source) {
 }
 
 bool AudioSystem::IsPlaying(const AudioSource* source) const {
-    return std::any_of(m_voices.begin(), m_voices.end(), [source](const Voice& v) { return v.source == source; });
+    return std::any_of(m_voices.begin(), m_voices.end(),
+                       [source](const Voice& v) { return v.source == source; });
 }
 
 double AudioSystem::MainPosition(const AudioSource* source) const {

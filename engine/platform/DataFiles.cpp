@@ -52,15 +52,15 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// True when `path` lies inside `root` (both absolute and normalised).
+// True when `path` lies inside `root` (both absolute and normalised); `root` itself counts.
 bool IsInside(const fs::path& root, const fs::path& path) {
-    auto r = root.begin();
-    auto p = path.begin();
-    for (; r != root.end(); ++r, ++p) {
-        if (r->empty()) continue; // trailing separator
-        if (p == path.end() || *r != *p) return false;
-    }
-    return true;
+    fs::path rel = path.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+bool NamesRoot(const fs::path& root, const fs::path& path) {
+    fs::path rel = path.lexically_relative(root);
+    return rel.empty() || rel == ".";
 }
 
 bool g_refusalLogged = false;
@@ -133,7 +133,8 @@ fs::path DataFiles::Resolve(std::string_view relative) {
     if (ec) realFull = full;
     if (!IsInside(root, full) || !IsInside(realRoot, realFull))
         throw std::invalid_argument("The path \"" + std::string(relative) + "\" leaves the data folder");
-    if (full == root) throw std::invalid_argument("The path \"" + std::string(relative) + "\" names no file");
+    if (NamesRoot(root, full))
+        throw std::invalid_argument("The path \"" + std::string(relative) + "\" names no file");
     return full;
 }
 

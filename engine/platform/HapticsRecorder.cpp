@@ -13,8 +13,8 @@ HapticsRecorder::~HapticsRecorder() {
 }
 
 int HapticsRecorder::Count(HapticKind kind) const {
-    return static_cast<int>(
-        std::count_if(requests.begin(), requests.end(), [kind](const HapticRequest& r) { return r.kind == kind; }));
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                          [kind](const HapticRequest& r) { return r.kind == kind; }));
 }
 
 int HapticsRecorder::PlayedCount(HapticKind kind) const {

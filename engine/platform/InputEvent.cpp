@@ -215,7 +215,11 @@ InputEvent InputEvent::FromJsonLine(std::string_view text) {
         if (!Boolean(line, "quit")) Fail("\"quit\" can only be true");
         e.kind = Kind::Quit;
     } else {
-        Fail("no event: expected one of \"touch\", \"key\", \"mouse\", \"screen\", \"focus\", \"dt\", \"quit\"");
+        const std::string kinds =
+            "one of \"touch\", \"key\", \"mouse\", \"screen\", \"focus\", \"dt\", \"quit\"";
+        for (const auto& [name, value] : line.items())
+            if (name != "frame") Fail("unknown field \"" + name + "\" (an event is " + kinds + ")");
+        Fail("no event: expected " + kinds);
     }
     return e;
 }

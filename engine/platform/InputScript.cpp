@@ -121,7 +121,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view name) {
                 }
             }
         } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument(std::string(name) + ":" + std::to_string(lineNumber) + ": " + e.what());
+            throw std::invalid_argument(std::string(name) + ":" + std::to_string(lineNumber) + ": " +
+                                        e.what());
         }
         if (end == text.size()) break;
     }

@@ -79,7 +79,9 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             o.help = true;
         } else if (arg == "--window" || arg == "--offscreen" || arg == "--headless") {
             if (!flag()) return fail(arg + " takes no value");
-            Mode mode = arg == "--window" ? Mode::Window : arg == "--offscreen" ? Mode::Offscreen : Mode::Headless;
+            Mode mode = arg == "--window"      ? Mode::Window
+                        : arg == "--offscreen" ? Mode::Offscreen
+                                               : Mode::Headless;
             if (!setMode(mode, arg)) return fail("choose one of --window, --offscreen and --headless");
         } else if (arg == "--frames") {
             std::string v;
@@ -100,7 +102,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             std::string v;
             uint32_t seed = 0;
             if (!takeValue(v)) return fail("--seed needs a number");
-            if (!ParseWhole(v, seed)) return fail("--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"");
+            if (!ParseWhole(v, seed))
+                return fail("--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"");
             o.seed = seed;
         } else if (arg == "--level") {
             std::string v;

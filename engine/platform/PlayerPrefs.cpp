@@ -198,8 +198,10 @@ PreferenceMap PlayerPrefs::Decode(std::string_view text) {
     for (const auto& [key, value] : doc.items()) {
         if (key != "version" && key != "values") throw std::invalid_argument("unknown field \"" + key + "\"");
     }
-    if (!doc.contains("version") || !doc["version"].is_number_integer() || doc["version"].get<int>() != kFormatVersion)
-        throw std::invalid_argument("not version " + std::to_string(kFormatVersion) + " of the preferences file");
+    if (!doc.contains("version") || !doc["version"].is_number_integer() ||
+        doc["version"].get<int>() != kFormatVersion)
+        throw std::invalid_argument("not version " + std::to_string(kFormatVersion) +
+                                    " of the preferences file");
     if (!doc.contains("values")) throw std::invalid_argument("no values");
     return Detail::PreferencesFromJson(doc["values"]);
 }

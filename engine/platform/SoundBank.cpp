@@ -76,7 +76,8 @@ std::vector<float> Impact() {
         double t = static_cast<double>(i) / kRate;
         double freq = 60.0 + 90.0 * std::exp(-t / 0.04);
         phase += 2.0 * kPi * freq / kRate;
-        s[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.05) + 0.5 * noise.Next() * std::exp(-t / 0.008));
+        s[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.05) +
+                                  0.5 * noise.Next() * std::exp(-t / 0.008));
     }
     Normalise(s, 0.8f);
     return s;
@@ -125,7 +126,8 @@ std::vector<float> Click() {
     Noise noise(0xc11cu);
     for (size_t i = 0; i < s.size(); ++i) {
         double t = static_cast<double>(i) / kRate;
-        s[i] = static_cast<float>((std::sin(2.0 * kPi * 1800.0 * t) + 0.2 * noise.Next()) * std::exp(-t / 0.006));
+        s[i] = static_cast<float>((std::sin(2.0 * kPi * 1800.0 * t) + 0.2 * noise.Next()) *
+                                  std::exp(-t / 0.006));
     }
     Normalise(s, 0.5f);
     return s;

@@ -42,8 +42,8 @@ void SdlAudioOutput::Close() {
 void SdlAudioOutput::Submit(const float* samples, size_t count) {
     if (!m_device || count == 0) return;
     const size_t queued = SDL_GetQueuedAudioSize(m_device) / sizeof(float);
-    const size_t low = static_cast<size_t>(m_rate) * 3 / 100;  // 30 ms: about to run dry
-    const size_t high = static_cast<size_t>(m_rate) / 4;       // 250 ms: frames came faster than real time
+    const size_t low = static_cast<size_t>(m_rate) * 3 / 100; // 30 ms: about to run dry
+    const size_t high = static_cast<size_t>(m_rate) / 4;      // 250 ms: frames came faster than real time
     if (queued > high) return;
     if (queued < low) {
         // Keep a small cushion so that an uneven frame does not click.

@@ -63,7 +63,8 @@ void SdlGamepadRumble::OpenPad(int deviceIndex) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id) return;
     if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
         m_pads.push_back(pad);
-        Log::Info(std::string("Gamepad connected: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
+        Log::Info(std::string("Gamepad connected: ") +
+                  (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
     }
 }
 

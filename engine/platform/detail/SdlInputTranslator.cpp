@@ -79,7 +79,8 @@ Vector2 SdlInputTranslator::MousePixels(int x, int y, const SdlVideo& video) con
     return Vector2(static_cast<float>(x) * sx, static_cast<float>(h) - static_cast<float>(y + 1) * sy);
 }
 
-void SdlInputTranslator::Translate(const SDL_Event& event, const SdlVideo& video, std::vector<InputEvent>& out) {
+void SdlInputTranslator::Translate(const SDL_Event& event, const SdlVideo& video,
+                                   std::vector<InputEvent>& out) {
     InputEvent e;
     switch (event.type) {
     case SDL_FINGERDOWN:
@@ -91,7 +92,7 @@ void SdlInputTranslator::Translate(const SDL_Event& event, const SdlVideo& video
         video.DrawableSize(w, h);
         int id = FingerId(t.touchId, t.fingerId, event.type == SDL_FINGERDOWN);
         if (id < 0) return; // a finger that went down before we listened
-        e.kind = event.type == SDL_FINGERDOWN   ? InputEvent::Kind::TouchDown
+        e.kind = event.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
                  : event.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
                                               : InputEvent::Kind::TouchMove;
         e.id = id;
@@ -111,7 +112,7 @@ void SdlInputTranslator::Translate(const SDL_Event& event, const SdlVideo& video
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID) return;
-        int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+        int button = event.button.button == SDL_BUTTON_LEFT     ? 0
                      : event.button.button == SDL_BUTTON_RIGHT  ? 1
                      : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                 : -1;

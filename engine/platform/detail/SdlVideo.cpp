@@ -49,7 +49,8 @@ bool SdlVideo::Open(bool offscreen, int width, int height, std::string& error) {
             height = fitted;
         }
     }
-    m_window = SDL_CreateWindow("Tallowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    m_window =
+        SDL_CreateWindow("Tallowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!m_window) {
         error = std::string("the window could not be made: ") + SDL_GetError();
         Close();
@@ -157,7 +158,8 @@ bool SdlVideo::ReadPixels(Image& out) const {
     const size_t stride = static_cast<size_t>(w) * 4;
     // GL's row 0 is the bottom one; an image's is the top.
     for (int y = 0; y < h; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(h - 1 - y) * stride], stride);
+        std::memcpy(&pixels[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(h - 1 - y) * stride],
+                    stride);
     for (size_t i = 3; i < pixels.size(); i += 4)
         pixels[i] = 255;
     return true;
