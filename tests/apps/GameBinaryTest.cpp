@@ -47,7 +47,8 @@ protected:
             env.emplace_back(var);
         }
         // Mesa's driver keeps some memory to the end on purpose; our own leaks show in the headless runs.
-        env.emplace_back("LSAN_OPTIONS=detect_leaks=0");
+        if (std::find(args.begin(), args.end(), "--headless") == args.end())
+            env.emplace_back("LSAN_OPTIONS=detect_leaks=0");
         std::vector<char*> argv{const_cast<char*>(TALLOWMERE_GAME_BINARY)};
         for (std::string& a : args)
             argv.push_back(a.data());

@@ -89,6 +89,10 @@ TEST_F(DataFilesTest, TypedRecordsComeBackAsTheirType) {
 
     // Another type, a broken file and a missing one all leave the output alone.
     Settings settings{false};
+    ASSERT_TRUE(DataFiles::SaveRecord("settings.json", settings));
+    EXPECT_FALSE(DataFiles::TryLoadRecord("settings.json", back));
+    EXPECT_EQ(back, slot);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not a SaveSlot"));
     EXPECT_FALSE(DataFiles::TryLoadRecord("slot.json", settings));
     EXPECT_FALSE(settings.haptics);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not a Settings"));
