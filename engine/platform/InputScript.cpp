@@ -120,7 +120,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view name) {
                     script.m_events.push_back(e);
                 }
             }
-        } catch (const std::invalid_argument& e) {
+        } catch (const std::exception& e) {
             throw std::invalid_argument(std::string(name) + ":" + std::to_string(lineNumber) + ": " +
                                         e.what());
         }
