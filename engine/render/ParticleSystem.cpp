@@ -205,7 +205,8 @@ void ParticleSystem::Simulate(float dt) {
                     }
                 }
                 m_emitAccumulator += rateOverTime * std::max(to - from, 0.0f);
-                int n = static_cast<int>(m_emitAccumulator);
+                // The small allowance keeps rounding in the time steps from holding a particle back.
+                int n = static_cast<int>(m_emitAccumulator + 1e-3f);
                 if (n > 0) {
                     m_emitAccumulator -= static_cast<float>(n);
                     EmitParticles(n);
