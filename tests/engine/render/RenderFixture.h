@@ -31,15 +31,18 @@ protected:
         }
         host.reset();
         world.reset();
-        context.reset();
         Engine::RenderSettings::Reset();
         Engine::Screen::SetSize(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight);
     }
 
-    // Opens an offscreen context of the screen size and makes the world present into it.
+    // Makes the world present into the offscreen context of the default screen size. One context
+    // serves the whole test binary and is never closed: closing unloads the GL driver, whose own
+    // allocations the leak checker would then report as leaks of unknown code.
     bool StartGraphics() {
-        context =
-            std::make_unique<Engine::OffscreenContext>(Engine::Screen::Width(), Engine::Screen::Height());
+        static Engine::OffscreenContext* shared =
+            new Engine::OffscreenContext(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight);
+        context = shared;
+        context->MakeCurrent();
         if (!context->IsValid()) {
             ADD_FAILURE() << "no offscreen OpenGL ES 3 context: " << context->Error();
             return false;
@@ -110,7 +113,7 @@ protected:
                                          << tolerance << "; see " << (output / (name + ".diff.png")).string();
     }
 
-    std::unique_ptr<Engine::OffscreenContext> context;
+    Engine::OffscreenContext* context = nullptr;
     Engine::SceneRenderer* renderer = nullptr;
 };
 
