@@ -23,6 +23,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -165,6 +166,11 @@ int main(int argc, char** argv) {
         RunFrames(s, false);
     })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
+    // A look at the level, when asked for.
+    if (const char* shot = std::getenv("TALLOWMERE_BENCH_SCREENSHOT")) {
+        Image frame;
+        if (g_level.renderer->ReadPixels(frame)) frame.SavePng(shot);
+    }
     int result =
         Tallowmere::Bench::RunWithRatios({{"batching", "BM_BusyLevel/batched", "BM_BusyLevel/unbatched"}});
     std::printf("draw calls per frame: %d with batching, %d without\n", g_drawCalls[0], g_drawCalls[1]);

@@ -184,6 +184,7 @@ void SceneRenderer::RegisterRenderer(Renderer* r) {
 }
 
 void SceneRenderer::UnregisterRenderer(Renderer* r) {
+    r->m_system = nullptr;
     if (r->m_registryIndex < 0) return;
     int index = r->m_registryIndex;
     EraseSwap(m_renderers, r, r->m_registryIndex);
@@ -203,6 +204,7 @@ void SceneRenderer::RegisterCamera(Camera* c) {
 }
 
 void SceneRenderer::UnregisterCamera(Camera* c) {
+    c->m_system = nullptr;
     m_cameras.erase(std::remove(m_cameras.begin(), m_cameras.end(), c), m_cameras.end());
 }
 
@@ -213,6 +215,7 @@ void SceneRenderer::RegisterLight(Light* l) {
 }
 
 void SceneRenderer::UnregisterLight(Light* l) {
+    l->m_system = nullptr;
     m_lights.erase(std::remove(m_lights.begin(), m_lights.end(), l), m_lights.end());
 }
 
