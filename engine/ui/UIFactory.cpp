@@ -7,6 +7,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
 
 namespace Tallowmere::Engine {
@@ -32,8 +33,8 @@ RectTransform* UIFactory::CreateElement(const std::string& name, Transform* pare
     return rect;
 }
 
-UIImage* UIFactory::CreateImage(const std::string& name, Transform* parent, SpritePtr sprite, Color color,
-                                Vector2 size) {
+UIImage* UIFactory::CreateImage(const std::string& name, Transform* parent, std::shared_ptr<Sprite> sprite,
+                                Color color, Vector2 size) {
     RectTransform* rect = CreateElement(name, parent, size);
     auto* image = rect->gameObject()->AddComponent<UIImage>();
     image->sprite = std::move(sprite);
@@ -52,9 +53,10 @@ UIText* UIFactory::CreateText(const std::string& name, Transform* parent, const 
 
 Button* UIFactory::CreateButton(const std::string& name, Transform* parent, const std::string& label,
                                 Vector2 size) {
-    static const SpritePtr rounded = Sprite::RoundedRectangle(32);
+    static const std::shared_ptr<Sprite> rounded = UISprites::RoundedRectangle(32);
     UIImage* background = CreateImage(name, parent, rounded, Color::White(), size);
     background->type = ImageType::Sliced;
+    background->border = UISprites::RoundedRectangleBorder(32);
     auto* button = background->gameObject()->AddComponent<Button>();
     UIText* text = CreateText("Label", background->transform(), label, 48, size);
     text->alignment = TextAnchor::MiddleCenter;

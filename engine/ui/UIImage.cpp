@@ -33,27 +33,32 @@ void UIImage::SetFillAmount(float amount) {
     m_fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
+float UIImage::UnitsPerSpritePixel() const {
+    // The canvas's reference is 100 pixels per unit, as sprites are by default.
+    float ppu = sprite && sprite->pixelsPerUnit > 0.0f ? sprite->pixelsPerUnit : 100.0f;
+    return 100.0f / ppu;
+}
+
 void UIImage::SetNativeSize() {
     auto* rect = GetRectTransform();
     if (!rect || !sprite) return;
-    rect->SetSizeWithCurrentAnchors(0, static_cast<float>(sprite->width));
-    rect->SetSizeWithCurrentAnchors(1, static_cast<float>(sprite->height));
+    rect->SetSizeWithCurrentAnchors(0, sprite->rect.width * UnitsPerSpritePixel());
+    rect->SetSizeWithCurrentAnchors(1, sprite->rect.height * UnitsPerSpritePixel());
 }
 
 float UIImage::PreferredSize(int axis) const {
     if (!sprite) return 0.0f;
-    float multiplier = pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f;
-    return sprite->Size()[axis] / (type == ImageType::Sliced ? multiplier : 1.0f);
+    return (axis == 0 ? sprite->rect.width : sprite->rect.height) * UnitsPerSpritePixel();
 }
 
 UIRect UIImage::DrawnRect() const {
     auto* rt = GetRectTransform();
     if (!rt) return {};
     UIRect r = rt->Rect();
-    if (!preserveAspect || !sprite || sprite->width <= 0 || sprite->height <= 0 ||
+    if (!preserveAspect || !sprite || sprite->rect.width <= 0.0f || sprite->rect.height <= 0.0f ||
         type == ImageType::Sliced || r.width <= 0.0f || r.height <= 0.0f)
         return r;
-    float spriteAspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+    float spriteAspect = sprite->rect.width / sprite->rect.height;
     float rectAspect = r.width / r.height;
     Vector2 pivot = rt->Pivot();
     if (rectAspect > spriteAspect) {
@@ -88,21 +93,23 @@ void UIImage::Draw(const UIDrawContext& context) const {
 }
 
 void UIImage::DrawSimple(const UIDrawContext& context, const UIRect& rect, const Color& c) const {
-    const Image* texture = sprite ? sprite->image.get() : nullptr;
-    Vector2 uvTopLeft = sprite ? sprite->UvTopLeft() : Vector2(0.0f);
-    Vector2 uvBottomRight = sprite ? sprite->UvBottomRight() : Vector2(1.0f);
+    const Image* texture = sprite ? sprite->texture.get() : nullptr;
+    Vector2 uvTopLeft = sprite ? sprite->UvMin() : Vector2(0.0f);
+    Vector2 uvBottomRight = sprite ? sprite->UvMax() : Vector2(1.0f);
     context.AddRect(texture, rect.Min(), rect.Max(), uvTopLeft, uvBottomRight, c);
 }
 
 void UIImage::DrawSliced(const UIDrawContext& context, const UIRect& rect, const Color& c) const {
-    if (!sprite || !sprite->HasBorder() || !sprite->image || sprite->image->IsEmpty()) {
+    const bool hasBorder = border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f;
+    if (!sprite || !hasBorder || !sprite->texture || sprite->texture->IsEmpty()) {
         DrawSimple(context, rect, c);
         return;
     }
     const float multiplier = pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f;
+    const float units = UnitsPerSpritePixel() / multiplier;
     // Border in local units, shrunk evenly when the rectangle is smaller than both borders.
-    float left = sprite->border.x / multiplier, bottom = sprite->border.y / multiplier;
-    float right = sprite->border.z / multiplier, top = sprite->border.w / multiplier;
+    float left = border.x * units, bottom = border.y * units;
+    float right = border.z * units, top = border.w * units;
     if (left + right > rect.width) {
         float k = rect.width / (left + right);
         left *= k;
@@ -113,16 +120,16 @@ void UIImage::DrawSliced(const UIDrawContext& context, const UIRect& rect, const
         bottom *= k;
         top *= k;
     }
-    const float imageW = static_cast<float>(sprite->image->Width());
-    const float imageH = static_cast<float>(sprite->image->Height());
-    Vector2 uv0 = sprite->UvTopLeft();
-    Vector2 uv1 = sprite->UvBottomRight();
+    const float imageW = static_cast<float>(sprite->texture->Width());
+    const float imageH = static_cast<float>(sprite->texture->Height());
+    Vector2 uv0 = sprite->UvMin();
+    Vector2 uv1 = sprite->UvMax();
     const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
     const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
-    const float us[4] = {uv0.x, uv0.x + sprite->border.x / imageW, uv1.x - sprite->border.z / imageW, uv1.x};
+    const float us[4] = {uv0.x, uv0.x + border.x / imageW, uv1.x - border.z / imageW, uv1.x};
     // Image rows grow downwards: the bottom edge is the larger v.
-    const float vs[4] = {uv1.y, uv1.y - sprite->border.y / imageH, uv0.y + sprite->border.w / imageH, uv0.y};
-    const Image* texture = sprite->image.get();
+    const float vs[4] = {uv1.y, uv1.y - border.y / imageH, uv0.y + border.w / imageH, uv0.y};
+    const Image* texture = sprite->texture.get();
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) continue;
@@ -136,9 +143,9 @@ void UIImage::DrawSliced(const UIDrawContext& context, const UIRect& rect, const
 void UIImage::DrawFilled(const UIDrawContext& context, const UIRect& rect, const Color& c) const {
     const float f = m_fillAmount;
     if (f <= 0.0f) return;
-    const Image* texture = sprite ? sprite->image.get() : nullptr;
-    Vector2 uv0 = sprite ? sprite->UvTopLeft() : Vector2(0.0f);
-    Vector2 uv1 = sprite ? sprite->UvBottomRight() : Vector2(1.0f);
+    const Image* texture = sprite ? sprite->texture.get() : nullptr;
+    Vector2 uv0 = sprite ? sprite->UvMin() : Vector2(0.0f);
+    Vector2 uv1 = sprite ? sprite->UvMax() : Vector2(1.0f);
     if (f >= 1.0f) {
         context.AddRect(texture, rect.Min(), rect.Max(), uv0, uv1, c);
         return;
@@ -220,9 +227,9 @@ void UIImage::DrawRadial(const UIDrawContext& context, const UIRect& rect, Vecto
     std::sort(points + 1, points + count, [](const Point& a, const Point& b) { return a.along < b.along; });
     points[count++] = {ExitPoint(center, startDegrees + sweepDegrees), sweep};
 
-    const Image* texture = sprite ? sprite->image.get() : nullptr;
-    Vector2 uv0 = sprite ? sprite->UvTopLeft() : Vector2(0.0f);
-    Vector2 uv1 = sprite ? sprite->UvBottomRight() : Vector2(1.0f);
+    const Image* texture = sprite ? sprite->texture.get() : nullptr;
+    Vector2 uv0 = sprite ? sprite->UvMin() : Vector2(0.0f);
+    Vector2 uv1 = sprite ? sprite->UvMax() : Vector2(1.0f);
     auto vertex = [&](Vector2 unit) {
         Vector2 local(rect.x + unit.x * rect.width, rect.y + unit.y * rect.height);
         Vector2 uv(uv0.x + (uv1.x - uv0.x) * unit.x, uv1.y + (uv0.y - uv1.y) * unit.y);

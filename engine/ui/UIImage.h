@@ -1,7 +1,8 @@
 #pragma once
 // A UI image: a sprite (or plain colour without one) drawn in the element's rectangle.
-// - Simple stretches the sprite over the rectangle; Sliced keeps the sprite's border at its size and
-//   stretches the middle (rounded buttons of any size); Filled shows the part given by the fill amount.
+// - Simple stretches the sprite over the rectangle; Sliced keeps the border (in sprite pixels) at its
+//   size and stretches the middle (rounded buttons of any size); Filled shows the part given by the
+//   fill amount. One sprite pixel is 100 / pixelsPerUnit reference units (1 at the default).
 // - Fill amount is stored clamped to 0..1. Fill methods and their origins:
 //     Horizontal  origin Left or Right           Vertical   origin Bottom or Top
 //     Radial90    origin the corner (BottomLeft, TopLeft, TopRight, BottomRight) it turns about
@@ -12,9 +13,9 @@
 //   pivot.
 // Owned by its scene object. (Named UIImage because Image is the engine's pixel buffer.)
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/UIRect.h"
 
 namespace Tallowmere::Engine {
@@ -29,8 +30,10 @@ enum class Origin360 : uint8_t { Bottom, Right, Top, Left };
 
 class UIImage : public Graphic, public ILayoutElement {
 public:
-    SpritePtr sprite;
+    std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
+    // Sliced: the nine-slice border in sprite pixels (left, bottom, right, top).
+    Vector4 border{0.0f};
     FillMethod fillMethod = FillMethod::Radial360;
     // One of the origin enumerations of the fill method, as a number.
     int fillOrigin = 0;
@@ -44,12 +47,12 @@ public:
     float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount);
 
-    // Makes the rectangle the sprite's size in pixels.
+    // Makes the rectangle the sprite's size.
     void SetNativeSize();
 
     void Draw(const UIDrawContext& context) const override;
 
-    // The sprite's size (0 without one).
+    // The sprite's size in reference units (0 without one).
     float PreferredSize(int axis) const override;
     float MinSize(int axis) const override {
         (void)axis;
@@ -66,6 +69,9 @@ private:
     // A fan about `center` from `startDegrees` over `sweepDegrees` (negative: clockwise), cut by rect.
     void DrawRadial(const UIDrawContext& context, const UIRect& rect, Vector2 center, float startDegrees,
                     float sweepDegrees, const Color& color) const;
+
+    // Reference units per sprite pixel.
+    float UnitsPerSpritePixel() const;
 
     float m_fillAmount = 1.0f;
 };

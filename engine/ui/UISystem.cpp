@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -15,7 +16,10 @@
 
 namespace Tallowmere::Engine {
 
-UISystem::UISystem(World& world) : m_world(world) {}
+UISystem::UISystem(World& world) : m_world(world) {
+    m_overlayId =
+        SceneRenderer::Of(world).AddOverlayProvider([this](DrawList2D& list) { BuildDrawList(list); });
+}
 
 UISystem* UISystem::Current() {
     World* world = World::Current();
@@ -162,21 +166,18 @@ void UISystem::BuildDrawList(DrawList2D& list) {
 
 void UISystem::Present(World& world, bool present) {
     (void)world;
-    if (present) {
-        m_frameList.Clear();
-        BuildDrawList(m_frameList);
-    } else {
-        UpdateLayout();
-    }
+    (void)present; // drawing happens in the renderer's call of the overlay provider
+    UpdateLayout();
 }
 
 void UISystem::Shutdown(World& world) {
-    (void)world;
+    if (auto* renderer = world.GetModule<SceneRenderer>(); renderer && m_overlayId)
+        renderer->RemoveOverlayProvider(m_overlayId);
+    m_overlayId = 0;
     m_canvases.clear();
     m_roots.clear();
     m_nodes.clear();
     m_selectables.clear();
-    m_frameList.Clear();
 }
 
 } // namespace Tallowmere::Engine

@@ -4,7 +4,8 @@
 // every UI ray cast it runs a layout pass: root canvases are fitted to the screen, every element is
 // re-anchored to its parent's rectangle, layout groups arrange their children (parents first), and the
 // flat draw order of all canvases is rebuilt (root canvases by sort order, each in hierarchy order).
-// Headless runs get the same layout, ray casts and events; only the draw list is not built.
+// It gives the world's SceneRenderer an overlay provider, so the renderer draws the UI after the scene
+// in presented frames. Headless runs get the same layout, ray casts and events; nothing is drawn.
 
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
@@ -56,10 +57,9 @@ public:
     // `raycaster`, or by any ray caster when it is null.
     void Raycast(Vector2 screenPoint, const GraphicRaycaster* raycaster, std::vector<RaycastResult>& results);
 
-    // Runs a layout pass and appends every canvas's triangles to the list, back to front.
+    // Runs a layout pass and appends every canvas's triangles to the list, back to front (the overlay
+    // provider; callable on its own).
     void BuildDrawList(DrawList2D& list);
-    // The list built at the last presenting frame.
-    const DrawList2D& FrameDrawList() const { return m_frameList; }
 
     void Present(World& world, bool present) override;
     void Shutdown(World& world) override;
@@ -78,7 +78,7 @@ private:
     std::vector<Canvas*> m_roots;
     std::vector<Node> m_nodes;
     std::vector<Selectable*> m_selectables;
-    DrawList2D m_frameList;
+    int m_overlayId = 0;
     bool m_inLayout = false;
 };
 

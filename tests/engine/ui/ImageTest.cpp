@@ -1,6 +1,9 @@
 #include "UITestFixture.h"
 
+#include "engine/ui/UISprites.h"
+
 #include "engine/core/Transform.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UISystem.h"
 
@@ -125,9 +128,7 @@ TEST_F(ImageTest, RadialFillReachesTheCornersAtTheSameAmountsWhateverTheAspect) 
 }
 
 TEST_F(ImageTest, PreserveAspectFitsTheSpriteAndSlicingKeepsTheBorder) {
-    auto wide = Sprite::FromImage(std::make_shared<Image>(100, 100, 0xFFFFFFFFu));
-    wide->width = 100;
-    wide->height = 25;
+    auto wide = Sprite::Create(std::make_shared<Image>(100, 100, 0xFFFFFFFFu), PixelRect{0, 0, 100, 25});
     image->sprite = wide;
     image->preserveAspect = true;
     Drawn d = DrawOnly(image);
@@ -136,7 +137,8 @@ TEST_F(ImageTest, PreserveAspectFitsTheSpriteAndSlicingKeepsTheBorder) {
     EXPECT_NEAR(d.max.y - d.min.y, 50.0f, 1e-3f);
     EXPECT_NEAR(d.min.y, 455.0f, 1e-3f);
 
-    image->sprite = Sprite::RoundedRectangle(20); // border 21 pixels
+    image->sprite = UISprites::RoundedRectangle(20);
+    image->border = UISprites::RoundedRectangleBorder(20); // 21 pixels
     image->type = ImageType::Sliced;
     image->preserveAspect = false;
     d = DrawOnly(image);
@@ -157,9 +159,9 @@ TEST_F(ImageTest, CanvasGroupAlphaMultipliesDownTheSubtree) {
     outer->SetAlpha(2.0f);
     EXPECT_EQ(outer->Alpha(), 1.0f) << "stored clamped";
     outer->SetAlpha(0.5f);
-    world->SetPresenting(true);
     Step();
-    const DrawList2D& list = world->GetModule<UISystem>()->FrameDrawList();
+    DrawList2D list;
+    world->GetModule<UISystem>()->BuildDrawList(list);
     ASSERT_EQ(list.Vertices().size(), 8u);
     EXPECT_NEAR(list.Vertices()[0].color.a, 0.25f, 1e-6f) << "the bar under two groups";
     EXPECT_NEAR(list.Vertices()[4].color.a, 0.8f * 0.25f, 1e-6f) << "its child, own alpha included";
@@ -167,14 +169,15 @@ TEST_F(ImageTest, CanvasGroupAlphaMultipliesDownTheSubtree) {
 
     // A fully transparent group draws nothing below it.
     outer->SetAlpha(0.0f);
-    Step();
-    EXPECT_TRUE(world->GetModule<UISystem>()->FrameDrawList().Vertices().empty());
+    list.Clear();
+    world->GetModule<UISystem>()->BuildDrawList(list);
+    EXPECT_TRUE(list.Vertices().empty());
 }
 
 TEST_F(ImageTest, HeadlessFramesLayOutButDrawNothing) {
     image->GetRectTransform()->SetAnchoredPosition(Vector2(100, 0));
     Step();
-    EXPECT_TRUE(world->GetModule<UISystem>()->FrameDrawList().Vertices().empty());
+    EXPECT_EQ(SceneRenderer::Of(*world).Stats().overlayDrawCalls, 0);
     EXPECT_EQ(world->GetModule<UISystem>()->Nodes().size(), 2u) << "canvas and image, laid out";
     DrawList2D list;
     world->GetModule<UISystem>()->BuildDrawList(list);
@@ -184,19 +187,19 @@ TEST_F(ImageTest, HeadlessFramesLayOutButDrawNothing) {
 TEST(SpriteShapes, GeneratedSpritesAreWhiteWithSoftEdges) {
     struct Case {
         const char* name;
-        SpritePtr sprite;
+        std::shared_ptr<Sprite> sprite;
         Vector2Int inside;
         Vector2Int outside;
     } cases[] = {
-        {"circle", Sprite::Circle(64), {32, 32}, {1, 1}},
-        {"rounded", Sprite::RoundedRectangle(16), {18, 18}, {0, 0}},
-        {"ring", Sprite::Ring(64, 8), {32, 3}, {32, 32}},
-        {"arrow", Sprite::Arrow(48, 64), {24, 4}, {2, 60}},
+        {"circle", UISprites::Circle(64), {32, 32}, {1, 1}},
+        {"rounded", UISprites::RoundedRectangle(16), {18, 18}, {0, 0}},
+        {"ring", UISprites::Ring(64, 8), {32, 3}, {32, 32}},
+        {"arrow", UISprites::Arrow(48, 64), {24, 4}, {2, 60}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.sprite && c.sprite->image);
-        const Image& img = *c.sprite->image;
+        ASSERT_TRUE(c.sprite && c.sprite->texture);
+        const Image& img = *c.sprite->texture;
         EXPECT_EQ(img.GetPixel(c.inside.x, c.inside.y), 0xFFFFFFFFu);
         EXPECT_EQ(img.GetPixel(c.outside.x, c.outside.y) & 0xFFu, 0u);
         bool soft = false;
@@ -208,8 +211,8 @@ TEST(SpriteShapes, GeneratedSpritesAreWhiteWithSoftEdges) {
         }
         EXPECT_TRUE(soft) << "antialiased edge";
     }
-    EXPECT_EQ(Sprite::RoundedRectangle(16)->border, Vector4(17.0f));
-    EXPECT_EQ(Sprite::LoadPng("/nonexistent.png"), nullptr);
+    EXPECT_EQ(UISprites::RoundedRectangleBorder(16), Vector4(17.0f));
+    EXPECT_EQ(UISprites::LoadPng("/nonexistent.png"), nullptr);
 }
 
 TEST(SpriteFiles, PngSpritesCoverTheWholeImage) {
@@ -217,12 +220,13 @@ TEST(SpriteFiles, PngSpritesCoverTheWholeImage) {
     picture.SetPixel(2, 1, 0xAABBCCFFu);
     const std::string path = (std::filesystem::path(::testing::TempDir()) / "ui-sprite-test.png").string();
     ASSERT_TRUE(picture.SavePng(path));
-    SpritePtr sprite = Sprite::LoadPng(path);
+    std::shared_ptr<Sprite> sprite = UISprites::LoadPng(path);
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->Size(), Vector2(3, 2));
-    EXPECT_EQ(sprite->UvTopLeft(), Vector2(0, 0));
-    EXPECT_EQ(sprite->UvBottomRight(), Vector2(1, 1));
-    EXPECT_EQ(sprite->image->GetPixel(2, 1), 0xAABBCCFFu);
+    EXPECT_EQ(sprite->rect.width, 3.0f);
+    EXPECT_EQ(sprite->rect.height, 2.0f);
+    EXPECT_EQ(sprite->UvMin(), Vector2(0, 0));
+    EXPECT_EQ(sprite->UvMax(), Vector2(1, 1));
+    EXPECT_EQ(sprite->texture->GetPixel(2, 1), 0xAABBCCFFu);
     std::filesystem::remove(path);
 }
 

@@ -1,11 +1,16 @@
 // An offscreen picture of a sample screen (title, coin counter, progress bar, two buttons in a
-// column) compared with the committed reference. Set TALLOWMERE_UPDATE_REFERENCES=1 to write a new
-// reference after a deliberate change, and look at it before committing it.
+// column), drawn by the renderer over a plain camera background and compared with the committed
+// reference. Set TALLOWMERE_UPDATE_REFERENCES=1 to write a new reference after a deliberate change,
+// and look at it before committing it.
 
-#include "OverlayTestDrawer.h"
 #include "UITestFixture.h"
 
+#include "engine/ui/UISprites.h"
+
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -13,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 using namespace Tallowmere::Engine;
 
@@ -66,8 +72,8 @@ protected:
                                             Vector2(1000, 90));
 
         // Coin counter in the top-right corner: a gold coin and the balance.
-        UIImage* coin = UIFactory::CreateImage("Coin", root, Sprite::Circle(96), Color(1.0f, 0.78f, 0.2f, 1),
-                                               Vector2(72, 72));
+        UIImage* coin = UIFactory::CreateImage("Coin", root, UISprites::Circle(96),
+                                               Color(1.0f, 0.78f, 0.2f, 1), Vector2(72, 72));
         coin->GetRectTransform()->Place(Vector2(1, 1), Vector2(1, 1), Vector2(-470, -110), Vector2(72, 72));
         UIText* coins = Label("Coins", root, "150$  +25\u00A4", 56, Vector2(340, 90), FontStyle::Bold, white);
         coins->alignment = TextAnchor::MiddleLeft;
@@ -75,10 +81,11 @@ protected:
         coins->GetRectTransform()->Place(Vector2(1, 1), Vector2(1, 1), Vector2(-250, -110), Vector2(340, 90));
 
         // Progress bar: a rounded track, a filled bar inside it and its caption.
-        SpritePtr rounded = Sprite::RoundedRectangle(30);
+        std::shared_ptr<Sprite> rounded = UISprites::RoundedRectangle(30);
         UIImage* track =
             UIFactory::CreateImage("Track", root, rounded, Color(0.16f, 0.19f, 0.27f, 1), Vector2(820, 76));
         track->type = ImageType::Sliced;
+        track->border = UISprites::RoundedRectangleBorder(30);
         track->GetRectTransform()->SetAnchoredPosition(Vector2(0, 180));
         UIImage* fill =
             UIFactory::CreateImage("Fill", track->transform(), nullptr, Color(0.36f, 0.84f, 0.47f, 1));
@@ -110,7 +117,7 @@ protected:
             text->fontStyle = FontStyle::Bold;
             text->fontSize = 64;
         }
-        UIImage* arrow = UIFactory::CreateImage("Arrow", root, Sprite::Arrow(96, 128),
+        UIImage* arrow = UIFactory::CreateImage("Arrow", root, UISprites::Arrow(96, 128),
                                                 Color(1, 0.78f, 0.2f, 1), Vector2(72, 96));
         arrow->GetRectTransform()->SetAnchoredPosition(Vector2(-420, -130));
         arrow->transform()->SetLocalEulerAngles(Vector3(0, 0, -90)); // pointing right
@@ -118,39 +125,45 @@ protected:
 };
 
 TEST_F(ScreenshotTest, SampleScreenMatchesTheReference) {
+    // One context for the test binary, never closed: closing unloads the GL driver, whose own
+    // allocations the leak checker would then report as leaks of unknown code.
+    static OffscreenContext* context = new OffscreenContext(Screen::Width(), Screen::Height());
+    context->MakeCurrent();
+    ASSERT_TRUE(context->IsValid()) << "no offscreen OpenGL ES 3 context: " << context->Error();
+
+    GameObject* eye = Create("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.09f, 0.1f, 0.15f, 1);
     BuildSampleScreen();
     world->SetPresenting(true);
     Step(2);
-    const DrawList2D& list = world->GetModule<UISystem>()->FrameDrawList();
-    ASSERT_FALSE(list.Commands().empty());
+    SceneRenderer& renderer = SceneRenderer::Of(*world);
+    EXPECT_GT(renderer.Stats().overlayDrawCalls, 0);
+    Image picture;
+    ASSERT_TRUE(renderer.ReadPixels(picture));
+    renderer.ReleaseGraphics();
 
-    OverlayTestDrawer drawer;
-    std::string error;
-    ASSERT_TRUE(drawer.Open(Screen::Width(), Screen::Height(), error)) << error;
-    Image picture = drawer.Draw(list, Color(0.09f, 0.1f, 0.15f, 1));
-
+    namespace fs = std::filesystem;
     const std::string reference = ReferencePath("sample_screen.png");
-    if (std::getenv("TALLOWMERE_UPDATE_REFERENCES")) {
-        std::filesystem::create_directories(std::filesystem::path(reference).parent_path());
+    const fs::path output = fs::path(UI_TEST_OUTPUT_DIR) / "sample_screen.png";
+    fs::create_directories(output.parent_path());
+    picture.SavePng(output.string());
+    const char* update = std::getenv("TALLOWMERE_UPDATE_REFERENCES");
+    if (update && std::string(update) == "1") {
         ASSERT_TRUE(picture.SavePng(reference));
-        GTEST_SKIP() << "reference written to " << reference;
+        return;
     }
     Image expected;
     std::string loadError;
-    const std::string actualPath =
-        (std::filesystem::path(::testing::TempDir()) / "sample_screen.actual.png").string();
-    if (!Image::LoadPng(reference, expected, &loadError)) {
-        picture.SavePng(actualPath);
-        FAIL() << "no reference at " << reference << " (" << loadError
-               << "); this run's picture: " << actualPath;
-    }
+    ASSERT_TRUE(Image::LoadPng(reference, expected, &loadError))
+        << loadError << " (run with TALLOWMERE_UPDATE_REFERENCES=1 to create it)";
     // Room for another rasteriser's edge pixels, not for a moved or missing element: a bar filled 5%
     // less changes about 0.1% of the pixels.
     constexpr double kAllowedFraction = 0.0002;
-    double differing = DifferingFraction(picture, expected, 24);
-    if (differing > kAllowedFraction) picture.SavePng(actualPath);
-    EXPECT_LE(differing, kAllowedFraction)
-        << "differs from " << reference << "; this run's picture: " << actualPath;
+    EXPECT_LE(DifferingFraction(picture, expected, 24), kAllowedFraction)
+        << "differs from " << reference << "; this run's picture: " << output.string();
 }
 
 } // namespace
