@@ -198,7 +198,11 @@ void EventSystem::ProcessMouse() {
     left.delta = created ? Vector2(0.0f) : position - left.position;
     left.position = position;
     UpdateRaycast(left);
-    ProcessPress(left, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false);
+    // Focus lost with the button held: the shell cancels the finger the button stands in for.
+    bool cancelled = false;
+    for (const Touch& touch : Input::Touches())
+        if (touch.fromMouse && touch.phase == TouchPhase::Up && touch.cancelled) cancelled = true;
+    ProcessPress(left, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), cancelled);
     ProcessMove(left);
     ProcessDrag(left);
     for (int b = 1; b < 3; ++b) {

@@ -141,6 +141,17 @@ TEST_F(EventSystemTest, CancelledTouchEndsLikeUpWithoutAClick) {
     EXPECT_EQ(button->CurrentState(), SelectionState::Selected) << "pressed, then let go";
 }
 
+TEST_F(EventSystemTest, LosingFocusWithTheMouseButtonHeldIsNoClick) {
+    MouseMove(centre);
+    MouseButton(0, true);
+    Step();
+    input().ReleaseAll(); // what the shell does when the window loses focus
+    Step();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->IsPointerDown());
+}
+
 TEST_F(EventSystemTest, DragBeginsBeyondTheThresholdAndEndsOnRelease) {
     UIImage* handle = Box("Handle", canvas->transform(), Vector2(0, -600), Vector2(200, 200));
     DragProbe* probe = AddProbe<DragProbe>(handle->gameObject());
