@@ -33,6 +33,13 @@ public:
     void Update() override { seen.push_back(watched->Position().x); }
 };
 
+// Counts physics steps.
+class StepCounter final : public Component {
+public:
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
 class MotionControllerTest : public CameraRigFixture {};
 
 // --- Set-up and phases ------------------------------------------------------------------------------
@@ -88,6 +95,19 @@ TEST_F(MotionControllerTest, MovesInEveryPhaseWhoseBitIsSet) {
         EXPECT_NEAR(root->transform()->Position().x, c.expectedAfterThreeFrames, 1e-3f);
         Object::DestroyImmediate(root);
     }
+}
+
+TEST_F(MotionControllerTest, ThePhysicsPhaseMovesOncePerStepByTheFixedStep) {
+    controller->updateMethod = UpdateMethod::PhysicsStep;
+    GameObject* methodObject = Create("Follow", rig->transform());
+    methodObject->AddComponent<MotionMethod>();
+    methodObject->AddComponent<MotPosGetTarget>()->currentTarget = Point(Vector3(100, 0, 0));
+    methodObject->AddComponent<MotPosFolWithSpeedLimit>()->maxSpeed = 10.0f;
+    auto* counter = Create("Counter")->AddComponent<StepCounter>();
+    Activate();
+    Step(30);
+    ASSERT_GT(counter->steps, 0);
+    EXPECT_NEAR(Position().x, static_cast<float>(counter->steps) * 10.0f * Time::FixedDeltaTime(), 1e-3f);
 }
 
 TEST_F(MotionControllerTest, TheDefaultPhaseMovesAfterEveryOtherComponent) {
