@@ -81,17 +81,20 @@ void MotionController::UpdateMotion(float deltaTime) {
         return;
     }
     m_warnedNoMethod = false;
+    // Reaching through an absent target throws the engine's missing-reference error before any
+    // provider runs.
+    Engine::Transform* target = &*TargetTransform;
 
     bool mayWrite = canMove && !isCameraMovementOverriden;
     if (updatePosition && mayWrite) {
-        Vector3 p = source->GetPosition(TargetTransform.Get(), deltaTime);
+        Vector3 p = source->GetPosition(target, deltaTime);
         if (m_activeRestriction) p = m_activeRestriction->RestrictPosition(p);
-        TargetTransform->SetPosition(p);
+        target->SetPosition(p);
     }
     if (updateRotation && mayWrite) {
-        Quaternion q = source->GetRotation(TargetTransform.Get(), deltaTime);
+        Quaternion q = source->GetRotation(target, deltaTime);
         if (m_activeRestriction) q = m_activeRestriction->RestrictRotation(q);
-        TargetTransform->SetRotation(q);
+        target->SetRotation(q);
     }
     if (m_isInTransition) {
         m_activeTransition->Advance(deltaTime);
@@ -107,9 +110,10 @@ void MotionController::GoToDesiredPositionImmediately() {
         WarnNoMethod();
         return;
     }
-    Vector3 p = m_activeMethod->GetDesiredPosition(TargetTransform.Get());
+    Engine::Transform* target = &*TargetTransform;
+    Vector3 p = m_activeMethod->GetDesiredPosition(target);
     if (m_activeRestriction) p = m_activeRestriction->RestrictPosition(p);
-    TargetTransform->SetPosition(p);
+    target->SetPosition(p);
 }
 
 void MotionController::GoToDesiredRotationImmediately() {
@@ -117,9 +121,10 @@ void MotionController::GoToDesiredRotationImmediately() {
         WarnNoMethod();
         return;
     }
-    Quaternion q = m_activeMethod->GetDesiredRotation(TargetTransform.Get());
+    Engine::Transform* target = &*TargetTransform;
+    Quaternion q = m_activeMethod->GetDesiredRotation(target);
     if (m_activeRestriction) q = m_activeRestriction->RestrictRotation(q);
-    TargetTransform->SetRotation(q);
+    target->SetRotation(q);
 }
 
 void MotionController::StartTransition(const std::string& targetMotionIdentifier,

@@ -1,5 +1,7 @@
 #include "framework/CameraSystem/MotionMethod.h"
 
+#include "framework/CameraSystem/MotionMath.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -20,7 +22,7 @@ void MotionMethod::Initialize(int index) {
 
 Vector3 MotionMethod::GetDesiredPosition(const Engine::Transform* currentTransform) {
     Vector3 desired = _positionProvider ? _positionProvider->GetTargetPosition(currentTransform)
-                                        : currentTransform->Position();
+                                        : MotionMath::CurrentPosition(currentTransform);
     if (_positionOffsetProvider) desired += _positionOffsetProvider->GetPositionOffset(currentTransform);
     return desired;
 }
@@ -33,7 +35,7 @@ Vector3 MotionMethod::GetPosition(const Engine::Transform* currentTransform, flo
 
 Quaternion MotionMethod::GetDesiredRotation(const Engine::Transform* currentTransform) {
     Quaternion desired = _rotationProvider ? _rotationProvider->GetTargetRotation(currentTransform)
-                                           : currentTransform->Rotation();
+                                           : MotionMath::CurrentRotation(currentTransform);
     if (_rotationOffsetProvider)
         desired = desired * _rotationOffsetProvider->GetRotationOffset(currentTransform);
     return desired;

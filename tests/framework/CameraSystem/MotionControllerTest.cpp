@@ -136,6 +136,17 @@ TEST_F(MotionControllerTest, WithoutAMethodTheUpdateIsSkippedWithOneWarning) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No motion method found on MotionController, Rig!"));
 }
 
+TEST_F(MotionControllerTest, ADestroyedTargetIsReportedAndNothingElseMoves) {
+    Create("Bare", rig->transform())->AddComponent<MotionMethod>();
+    GameObject* moved = Create("Moved");
+    controller->TargetTransform = moved->transform();
+    Activate();
+    Object::DestroyImmediate(moved);
+    Step(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "LateUpdate of MotionController on 'Rig'"));
+    ExpectNear(Position(), Vector3(0, 0, 0));
+}
+
 TEST_F(MotionControllerTest, MethodAddsItsOffsetsAndTurnsTheOffsetInItsOwnFrame) {
     MotionMethod* method = AddMethod("Tail", Vector3(1, 2, 3), Vector3(0, 90, 0));
     method->gameObject()->AddComponent<MotPosOff>()->offset = Vector3(0, 5, 0);
