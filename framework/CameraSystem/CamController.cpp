@@ -5,25 +5,12 @@
 
 namespace Tallowmere::CameraSystem {
 
-namespace {
-
-// The camera component on an object, recognised by its type name.
-Engine::Component* FindCameraOn(const Engine::GameObject* object) {
-    for (const auto& component : object->Components()) {
-        if (!component->IsAlive() || component->IsDestroyRequested()) continue;
-        if (component->TypeName() == "Camera") return component.get();
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void CamController::Awake() {
     Singleton::Awake();
     // A duplicate has removed itself; the live controller keeps the camera.
     if (I.Get() != this) return;
 
-    s_mainCamera = mainCamera ? mainCamera.Get() : FindCameraOn(gameObject());
+    s_mainCamera = mainCamera ? mainCamera.Get() : GetComponent<Engine::Camera>();
     if (!s_mainCamera) {
         Engine::Log::Error("Camera Controller could not find the main camera!", m_controller.Get());
         return;

@@ -6,6 +6,7 @@
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 #include <cmath>
 
@@ -16,9 +17,6 @@ using Tallowmere::Testing::ExpectNear;
 using Tallowmere::Testing::ExpectSameRotation;
 
 namespace {
-
-// Stands in for the render camera: the controller recognises a camera by its type name.
-class Camera final : public Component {};
 
 // --- Camera controller ------------------------------------------------------------------------------
 

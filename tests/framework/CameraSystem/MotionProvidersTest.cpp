@@ -30,6 +30,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 #include <cmath>
 #include <functional>
@@ -203,8 +204,8 @@ TEST_F(MotionProvidersTest, ChangingTargetCanTeleportTheRigThroughTheCameraContr
     targets->forceTeleportOnTargetChange = true;
     method->AddComponent<MotPosFolWithSpeedLimit>()->maxSpeed = 1.0f;
     GameObject* cameraObject = Create("Camera", nullptr, false);
+    cameraObject->AddComponent<Camera>();
     auto* camController = cameraObject->AddComponent<CamController>();
-    camController->mainCamera = cameraObject->transform();
     camController->SetController(controller);
     cameraObject->SetActive(true);
     Activate();
@@ -265,7 +266,8 @@ TEST_F(MotionProvidersTest, RotationOffsetsFromTheirTargets) {
     // Taken at the first call, from the target's forward to the camera controller's forward.
     GameObject* cameraObject = Create("Camera", nullptr, false);
     cameraObject->transform()->SetRotation(Quat::Euler(0, 90, 0));
-    cameraObject->AddComponent<CamController>()->mainCamera = cameraObject->transform();
+    cameraObject->AddComponent<Camera>();
+    cameraObject->AddComponent<CamController>();
     cameraObject->SetActive(true);
     auto* start = Provider<MotRotOffStartOffsetRelativeToTarget>();
     start->target = Point(Vector3(0, 0, 0));
