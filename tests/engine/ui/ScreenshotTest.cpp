@@ -104,14 +104,14 @@ protected:
         auto* group = column->gameObject()->AddComponent<VerticalLayoutGroup>();
         group->spacing = 50;
         group->childAlignment = TextAnchor::UpperCenter;
-        struct Spec {
+        struct ButtonLook {
             const char* name;
             Color color;
-        } specs[] = {{"Play", Color(0.27f, 0.74f, 0.39f, 1)}, {"Upgrades", Color(0.28f, 0.52f, 0.92f, 1)}};
-        for (const Spec& spec : specs) {
+        } looks[] = {{"Play", Color(0.27f, 0.74f, 0.39f, 1)}, {"Upgrades", Color(0.28f, 0.52f, 0.92f, 1)}};
+        for (const ButtonLook& look : looks) {
             Button* button =
-                UIFactory::CreateButton(spec.name, column->transform(), spec.name, Vector2(640, 170));
-            button->GetComponent<UIImage>()->color = spec.color;
+                UIFactory::CreateButton(look.name, column->transform(), look.name, Vector2(640, 170));
+            button->GetComponent<UIImage>()->color = look.color;
             auto* text = button->transform()->Find("Label")->gameObject()->GetComponent<UIText>();
             text->color = white;
             text->fontStyle = FontStyle::Bold;
