@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/UpgradeSystem/UpgradeData.h"
+#include "framework/UpgradeSystem/UpgradeDataSequence.h"
 #include "framework/UpgradeSystem/UpgradeStage.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -67,10 +67,7 @@ public:
     UpgradeData GetDataAtNextStage() const { return GetDataAtStage(m_nextStageIndex); }
     UpgradeData GetDataAtCurrentStage() const { return GetDataAtStage(m_nextStageIndex - 1); }
     // One entry per stage in stage order, made as the range is walked.
-    auto GetDataAtAllStages() const {
-        return std::views::iota(0, StageCount()) |
-               std::views::transform([this](int index) { return GetDataAtStage(index); });
-    }
+    UpgradeDataSequence GetDataAtAllStages() const { return UpgradeDataSequence(*this, StageCount()); }
 
     // --- Hooks of the kinds ---
     // After a stage has been applied, with its index.

@@ -48,6 +48,9 @@ TEST_F(SaveUtilityTest, AMissingOrForeignFileLoadsNothing) {
     loaded = Progress{};
     EXPECT_FALSE(SaveUtility::TryLoadData("settings.json", loaded)) << "another record type";
     EXPECT_FALSE(loaded.has_value());
+    std::optional<Settings> settings;
+    ASSERT_TRUE(SaveUtility::TryLoadData("settings.json", settings));
+    EXPECT_FALSE(settings->haptics);
 
     TempFolder::Write(folder / "broken.json", "{\"type\": \"Progress\", \"data\": {\"player\": 3}}");
     EXPECT_FALSE(SaveUtility::TryLoadData("broken.json", loaded));
