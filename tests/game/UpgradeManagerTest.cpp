@@ -29,7 +29,7 @@ public:
 // 50 each), then the manager.
 class UpgradeManagerTest : public Tallowmere::Testing::EconomyFixture {
 protected:
-    struct StageSpec {
+    struct StagePlan {
         Modifier modifier;
         int price;
     };
@@ -42,19 +42,19 @@ protected:
     }
 
     DefaultUpgrade* MakeUpgrade(const char* name, const char* type, const char* tag,
-                                const std::vector<StageSpec>& stages) {
+                                const std::vector<StagePlan>& stages) {
         auto* upgrade = Create(name)->AddComponent<DefaultUpgrade>();
         upgrade->UpgradeName = name;
         upgrade->Key = name;
-        for (const StageSpec& spec : stages) {
+        for (const StagePlan& plan : stages) {
             UpgradeStage stage;
             auto* modifier = Asset<AddNumericModifier>();
-            modifier->ModifierToAdd = spec.modifier;
+            modifier->ModifierToAdd = plan.modifier;
             modifier->ModifierType = type;
             modifier->ModifierTags = {tag};
             stage._modifiers = {modifier};
             auto* price = Asset<CoinRequirement>();
-            price->_cost = spec.price;
+            price->_cost = plan.price;
             stage._upgradeRequirements = {price};
             upgrade->Stages.push_back(std::move(stage));
         }
@@ -92,8 +92,8 @@ protected:
         return ModifiableNumber(10, "Amount", {"Drop"}, true).Get(manager->ModifierHandler);
     }
 
-    std::vector<StageSpec> worthStages;
-    std::vector<StageSpec> dropStages;
+    std::vector<StagePlan> worthStages;
+    std::vector<StagePlan> dropStages;
     std::vector<Upgrade*> extraUpgrades;
     UpgradeHolder* category = nullptr;
     DefaultUpgrade* worth = nullptr;
@@ -166,7 +166,7 @@ TEST_F(UpgradeManagerTest, ARevertCountsTheRemainingStagesOnce) {
             const std::string id = c.sharedIdentifier ? "worth" : "worth" + std::to_string(i);
             worthStages.push_back({Modifier(id, 0, 0, float(i + 1), c.unique), 0});
         }
-        for (StageSpec& stage : worthStages)
+        for (StagePlan& stage : worthStages)
             stage.price = 1;
         StartWith(10);
         ++round;
