@@ -22,7 +22,8 @@ void Curve::AddKey(float time, float value) {
 
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
-    if (keys.size() == 1 || time <= keys.front().time) return keys.front().value;
+    // `!(time > first)` also catches NaN.
+    if (keys.size() == 1 || !(time > keys.front().time)) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     auto it = std::upper_bound(keys.begin(), keys.end(), time,
                                [](float t, const Keyframe& k) { return t < k.time; });

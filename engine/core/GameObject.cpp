@@ -82,20 +82,30 @@ int GameObject::IndexOfComponent(const Component* component) const {
 }
 
 void GameObject::RefreshActivity() {
+    // First every object of the subtree takes its new activity, so that handlers of a parent already see
+    // its children as active (or inactive); then the handlers run, parent first, children in order.
+    std::vector<GameObject*> changed;
+    CollectActivityChanges(changed);
+    for (GameObject* object : changed) {
+        if (object->m_dead) continue;
+        // A handler earlier in the walk may have changed this object again; it then ran its own walk.
+        if (object->m_activeInHierarchy) {
+            object->ActivateComponents();
+        } else {
+            object->DeactivateComponents();
+        }
+    }
+}
+
+void GameObject::CollectActivityChanges(std::vector<GameObject*>& changed) {
     Transform* parent = m_transform->m_parent;
     bool parentActive = !parent || parent->gameObject()->m_activeInHierarchy;
     bool shouldBeActive = m_activeSelf && parentActive && !m_dead;
     if (shouldBeActive == m_activeInHierarchy) return;
     m_activeInHierarchy = shouldBeActive;
-    if (shouldBeActive) {
-        ActivateComponents();
-    } else {
-        DeactivateComponents();
-    }
-    // Handlers may have changed things; children follow the state as it is now.
-    for (size_t i = 0; i < m_transform->m_children.size(); ++i) {
-        m_transform->m_children[i]->gameObject()->RefreshActivity();
-    }
+    changed.push_back(this);
+    for (Transform* child : m_transform->m_children)
+        child->gameObject()->CollectActivityChanges(changed);
 }
 
 void GameObject::ActivateComponents() {

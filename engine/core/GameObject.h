@@ -98,6 +98,7 @@ private:
     void AttachComponent(Component* component);
     // Brings every object below (and including) this one to the activity its ancestors imply.
     void RefreshActivity();
+    void CollectActivityChanges(std::vector<GameObject*>& changed);
     void ActivateComponents();
     void DeactivateComponents();
 

@@ -260,6 +260,7 @@ void Input::BeginFrame() {
         t.position = f.position;
         t.phase = f.downThisFrame ? TouchPhase::Down : (f.upNow ? TouchPhase::Up : TouchPhase::Held);
         t.cancelled = f.upNow && f.cancelled;
+        t.fromMouse = f.device == kMouseFinger;
         m_touches.push_back(t);
     }
 }

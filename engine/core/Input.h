@@ -25,6 +25,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Down;
     // Whether the platform cancelled the touch (reported as went up).
     bool cancelled = false;
+    // Whether this finger is the primary mouse button standing in for a touch (mouseAsTouch), so that
+    // systems that also read the mouse (the UI event system) do not see one press twice.
+    bool fromMouse = false;
 };
 
 // Physical keys: letters by position, the number row apart from the keypad, F1 to F12, keypad plus and

@@ -15,6 +15,8 @@ std::vector<World*>& Worlds() {
     return worlds;
 }
 
+// Module lists are walked by index: a module may be added during a walk (the first animator of a world
+// can appear inside a physics message) and then joins at the end of the list.
 template <class F>
 void CallModule(WorldModule* module, const char* step, F&& call) {
     try {
@@ -60,8 +62,8 @@ void World::Frame(double realDelta) {
     ++t.frameCount;
 
     // 2. Input.
-    for (auto& m : m_modules)
-        CallModule(m.get(), "input", [&] { m->ReadInput(*this); });
+    for (size_t i = 0; i < m_modules.size(); ++i)
+        CallModule(m_modules[i].get(), "input", [&] { m_modules[i]->ReadInput(*this); });
     m_input.BeginFrame();
 
     // 3. First frames.
@@ -69,8 +71,8 @@ void World::Frame(double realDelta) {
 
     // 4. Physics steps.
     RunPhysics();
-    for (auto& m : m_modules)
-        CallModule(m.get(), "after physics", [&] { m->AfterPhysics(*this); });
+    for (size_t i = 0; i < m_modules.size(); ++i)
+        CallModule(m_modules[i].get(), "after physics", [&] { m_modules[i]->AfterPhysics(*this); });
 
     // 5. Each frame.
     RunList<&Component::Update>(m_updateList, "Update");
@@ -79,15 +81,16 @@ void World::Frame(double realDelta) {
     m_scheduler.ResumeFrameWaits();
 
     // 7. Animators.
-    for (auto& m : m_modules)
-        CallModule(m.get(), "animation", [&] { m->Animate(*this, t.deltaTime, t.unscaledDeltaTime); });
+    for (size_t i = 0; i < m_modules.size(); ++i)
+        CallModule(m_modules[i].get(), "animation",
+                   [&] { m_modules[i]->Animate(*this, t.deltaTime, t.unscaledDeltaTime); });
 
     // 8. After all others.
     RunList<&Component::LateUpdate>(m_lateUpdateList, "LateUpdate");
 
     // 9. Visibility and drawing.
-    for (auto& m : m_modules)
-        CallModule(m.get(), "presentation", [&] { m->Present(*this, m_presenting); });
+    for (size_t i = 0; i < m_modules.size(); ++i)
+        CallModule(m_modules[i].get(), "presentation", [&] { m_modules[i]->Present(*this, m_presenting); });
 
     // 10. End of frame.
     m_scheduler.ResumeEndOfFrame();
@@ -125,8 +128,9 @@ void World::RunPhysics() {
         t.fixedTime += step;
         t.inFixedStep = true;
         RunList<&Component::FixedUpdate>(m_fixedUpdateList, "FixedUpdate");
-        for (auto& m : m_modules)
-            CallModule(m.get(), "physics", [&] { m->PhysicsStep(*this, t.fixedDeltaTime); });
+        for (size_t i = 0; i < m_modules.size(); ++i)
+            CallModule(m_modules[i].get(), "physics",
+                       [&] { m_modules[i]->PhysicsStep(*this, t.fixedDeltaTime); });
         m_scheduler.ResumePhysicsStep();
         t.inFixedStep = false;
     }
@@ -430,8 +434,8 @@ void World::Shutdown() {
     m_lateUpdateList.clear();
     m_fixedUpdateList.clear();
     m_startQueue.clear();
-    for (auto& m : m_modules)
-        CallModule(m.get(), "shutdown", [&] { m->Shutdown(*this); });
+    for (size_t i = 0; i < m_modules.size(); ++i)
+        CallModule(m_modules[i].get(), "shutdown", [&] { m_modules[i]->Shutdown(*this); });
     // Later modules may use earlier ones while they go.
     while (!m_modules.empty()) {
         m_modules.pop_back();

@@ -44,7 +44,8 @@ void DrawList2D::AddTriangles(const Image* texture, const OverlayVertex* vertice
     if (vertexCount == 0 || indexCount == 0) return;
     uint32_t base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
-    for (uint32_t i = 0; i < indexCount; ++i) m_indices.push_back(base + indices[i]);
+    for (uint32_t i = 0; i < indexCount; ++i)
+        m_indices.push_back(base + indices[i]);
     Extend(texture, clip, indexCount);
 }
 

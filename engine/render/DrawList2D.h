@@ -37,8 +37,8 @@ class DrawList2D {
 public:
     void Clear();
     // A quad from (x0, y0) to (x1, y1) in pixels, uv from (u0, v0) to (u1, v1), one colour.
-    void AddQuad(const Image* texture, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color,
-                 const ClipRect& clip = {});
+    void AddQuad(const Image* texture, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
+                 const Color& color, const ClipRect& clip = {});
     // Any triangles: indices refer to the vertices given here.
     void AddTriangles(const Image* texture, const OverlayVertex* vertices, uint32_t vertexCount,
                       const uint32_t* indices, uint32_t indexCount, const ClipRect& clip = {});

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -11,12 +12,22 @@ namespace Tallowmere::Engine {
 namespace {
 constexpr int kMaxImageSide = 8192;
 
+std::atomic<uint64_t> g_imageVersion{0};
+
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
 } // namespace
 
-Image::Image(int width, int height, uint32_t rgba) { Resize(width, height, rgba); }
+Image::Image() : m_version(++g_imageVersion) {}
+
+Image::Image(int width, int height, uint32_t rgba) {
+    Resize(width, height, rgba);
+}
+
+void Image::MarkChanged() {
+    m_version = ++g_imageVersion;
+}
 
 std::vector<uint8_t>& Image::MutablePixels() {
     MarkChanged();
@@ -27,21 +38,24 @@ void Image::Resize(int width, int height, uint32_t rgba) {
     m_width = width > 0 ? width : 0;
     m_height = height > 0 ? height : 0;
     m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 0);
-    uint8_t c[4] = {static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16), static_cast<uint8_t>(rgba >> 8),
-                    static_cast<uint8_t>(rgba)};
-    for (size_t i = 0; i < m_pixels.size(); i += 4) std::memcpy(&m_pixels[i], c, 4);
+    uint8_t c[4] = {static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
+                    static_cast<uint8_t>(rgba >> 8), static_cast<uint8_t>(rgba)};
+    for (size_t i = 0; i < m_pixels.size(); i += 4)
+        std::memcpy(&m_pixels[i], c, 4);
     MarkChanged();
 }
 
 uint32_t Image::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
-    const uint8_t* p = &m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
 void Image::SetPixel(int x, int y, uint32_t rgba) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
-    uint8_t* p = &m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
+    uint8_t* p =
+        &m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
     p[0] = static_cast<uint8_t>(rgba >> 24);
     p[1] = static_cast<uint8_t>(rgba >> 16);
     p[2] = static_cast<uint8_t>(rgba >> 8);
@@ -57,7 +71,8 @@ bool Image::LoadPng(const std::string& path, Image& out, std::string* error) {
         SetError(error, "cannot read PNG '" + path + "': " + image.message);
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide || image.height > kMaxImageSide) {
+    if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide ||
+        image.height > kMaxImageSide) {
         png_image_free(&image);
         SetError(error, "PNG '" + path + "' is empty or larger than 8192 x 8192");
         return false;

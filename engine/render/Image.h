@@ -11,7 +11,7 @@ namespace Tallowmere::Engine {
 
 class Image {
 public:
-    Image() = default;
+    Image();
     Image(int width, int height, uint32_t rgba = 0);
 
     int Width() const { return m_width; }
@@ -26,9 +26,10 @@ public:
     uint32_t GetPixel(int x, int y) const;
     void SetPixel(int x, int y, uint32_t rgba);
 
-    // Counts changes, so that uploaded copies know when they are stale.
+    // Changes with every change, and is never the same for two images made in one run (a copy starts
+    // with its source's value), so that uploaded copies know when they are stale.
     uint64_t Version() const { return m_version; }
-    void MarkChanged() { ++m_version; }
+    void MarkChanged();
 
     // PNG files. Loading refuses files larger than 8192 x 8192.
     static bool LoadPng(const std::string& path, Image& out, std::string* error = nullptr);
@@ -38,7 +39,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_pixels;
-    uint64_t m_version = 1;
+    uint64_t m_version = 0;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

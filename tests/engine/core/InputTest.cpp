@@ -55,6 +55,7 @@ TEST_F(InputTest, CancelledTouchReportsWentUpAndOldestFingerComesFirst) {
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(1, 1));
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_FALSE(Input::GetTouch(0).fromMouse);
     input.PushFingerCancel(100);
     Step();
     EXPECT_EQ(PhaseOf(0), TouchPhase::Up);
@@ -72,6 +73,7 @@ TEST_F(InputTest, PrimaryMouseButtonStandsInForOneFinger) {
     Step();
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(30, 40));
+    EXPECT_TRUE(Input::GetTouch(0).fromMouse);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::AnyKeyDown());
     input.PushMouseMove(Vector2(35, 45));

@@ -207,3 +207,40 @@ TEST_F(LifeCycleTest, OnlyOverridingComponentsJoinPerFrameLists) {
 }
 
 } // namespace
+
+namespace {
+
+// Looks for its children's components in Awake, as managers that gather their parts do.
+class ChildCounter : public Component {
+public:
+    size_t seen = 0;
+    void Awake() override { seen = GetComponentsInChildren<Recorder>().size(); }
+};
+
+TEST_F(LifeCycleTest, ChildrenAreActiveInTheHierarchyWhenTheParentAwakes) {
+    GameObject* root = Create("Root", nullptr, false);
+    auto* counter = root->AddComponent<ChildCounter>();
+    AddRecorder(Create("A", root->transform()), "a");
+    AddRecorder(Create("B", Create("Mid", root->transform())->transform()), "b");
+    AddRecorder(Create("Off", root->transform(), false), "off");
+    root->SetActive(true);
+    EXPECT_EQ(counter->seen, 2u);
+}
+
+TEST_F(LifeCycleTest, AHandlerThatDeactivatesALaterChildKeepsItAsleep) {
+    class Hider : public Component {
+    public:
+        GameObject* target = nullptr;
+        void Awake() override { target->SetActive(false); }
+    };
+    GameObject* root = Create("Root", nullptr, false);
+    GameObject* later = Create("Later", root->transform());
+    AddRecorder(later, "later");
+    root->AddComponent<Hider>()->target = later;
+    root->SetActive(true);
+    EXPECT_TRUE(g_calls.empty());
+    later->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"later.Awake", "later.OnEnable"}));
+}
+
+} // namespace

@@ -182,3 +182,10 @@ TEST(NameHashTest, StableAcrossRuns) {
 }
 
 } // namespace
+
+namespace {
+TEST(CurveTest, NotANumberReadsTheFirstKey) {
+    Curve linear = Curve::Linear(0, 2, 1, 3);
+    EXPECT_EQ(linear.Evaluate(std::nanf("")), 2.0f);
+}
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// A state of an animator controller: the clip it plays (looping when the clip loops), its speed
+// (optionally multiplied by a float parameter) and its outgoing transitions, tried in order. Owned by its
+// controller; the clip is shared.
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorStateTransition.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tallowmere::Engine {
+
+struct AnimatorState {
+    std::string name;
+    uint32_t nameHash = 0;     // of the name
+    uint32_t fullPathHash = 0; // of "Base Layer.<name>"
+    std::shared_ptr<AnimationClip> clip;
+    float speed = 1.0f;
+    // A float parameter whose value multiplies the speed; empty for none.
+    std::string speedParameter;
+    int speedParameterIndex = -1;
+    std::vector<AnimatorStateTransition> transitions;
+};
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,60 @@
+#pragma once
+// An input file: an optional header line, then input events one JSON object a line, in frame order.
+// Recordings write the header so that a replay starts where the recording did (seed, screen size, fixed
+// delta, level, preference values). Blank lines and lines starting with '#' are skipped.
+//   {"version":1,"seed":42,"screen":[540,960],"fixedDt":0.016666666666666666}
+//   {"frame":12,"touch":"down","id":0,"x":100,"y":200}
+
+#include "engine/platform/InputEvent.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tallowmere::Engine {
+
+struct InputScriptHeader {
+    static constexpr int kVersion = 1;
+    std::optional<uint32_t> seed;
+    std::optional<int> width;
+    std::optional<int> height;
+    std::optional<double> fixedDt;
+    std::optional<int> level;
+    // The preference values when the recording began.
+    std::optional<PreferenceMap> prefs;
+
+    std::string ToJsonLine() const;
+    // Throws std::invalid_argument saying what is wrong.
+    static InputScriptHeader FromJsonLine(std::string_view line);
+};
+
+class InputScript {
+public:
+    // Throws std::invalid_argument "NAME:LINE: reason" for the first bad line.
+    static InputScript Parse(std::string_view text, std::string_view name = "input");
+    // Reads and parses a file; an unreadable file throws std::invalid_argument too.
+    static InputScript Load(const std::string& path);
+
+    const InputScriptHeader& Header() const { return m_header; }
+    // The events for the world, in file order (frame order); deltas and the quit live apart.
+    const std::vector<InputEvent>& Events() const { return m_events; }
+    // The recorded real time of a frame, when the file has one.
+    std::optional<double> DeltaFor(uint64_t frame) const;
+    bool HasDeltas() const { return !m_deltas.empty(); }
+    // The frame before which the run ends, when the file says so.
+    std::optional<uint64_t> QuitFrame() const { return m_quitFrame; }
+    // The highest frame number in the file (0 for none).
+    uint64_t LastFrame() const { return m_lastFrame; }
+
+private:
+    InputScriptHeader m_header;
+    std::vector<InputEvent> m_events;
+    std::vector<std::pair<uint64_t, double>> m_deltas; // sorted by frame
+    std::optional<uint64_t> m_quitFrame;
+    uint64_t m_lastFrame = 0;
+};
+
+} // namespace Tallowmere::Engine

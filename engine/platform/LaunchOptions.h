@@ -1,0 +1,59 @@
+#pragma once
+// The game binary's command line as a record: how to run (window, offscreen, headless), when to stop,
+// the clock, the seed, the level to start at, where data and the log go, input scripts and recordings,
+// screenshots. The shell parses it once; game code reads LaunchOptions::Current() (the level, the seed).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tallowmere::Engine {
+
+struct LaunchParseResult;
+
+struct LaunchOptions {
+    enum class Mode : uint8_t {
+        Auto,      // a window when there is a display, else offscreen
+        Window,    // --window
+        Offscreen, // --offscreen: drawn through SDL's offscreen driver, no display needed
+        Headless,  // --headless: no video, no audio, nothing drawn
+    };
+
+    Mode mode = Mode::Auto;
+    // 0: no limit.
+    int frames = 0;
+    // Seconds of the host clock (virtual under a fixed delta); 0: no limit.
+    double seconds = 0.0;
+    // Real seconds per frame with a virtual clock; 0: the real clock.
+    double fixedDt = 0.0;
+    std::optional<uint32_t> seed;
+    // Start at this level index instead of the saved one.
+    std::optional<int> level;
+    // Empty: the default data folder.
+    std::string dataDir;
+    std::string logFile;
+    std::string inputFile;
+    std::string recordFile;
+    // A PNG of the last frame of the run.
+    std::string screenshotFile;
+    bool help = false;
+
+    using ParseResult = LaunchParseResult;
+    // argv[0] is the program.
+    static ParseResult Parse(int argc, const char* const* argv);
+    static ParseResult Parse(const std::vector<std::string>& arguments);
+    static std::string Usage(const std::string& program);
+
+    // The options of this run (the defaults until the shell sets them).
+    static const LaunchOptions& Current();
+    static void SetCurrent(const LaunchOptions& options);
+};
+
+struct LaunchParseResult {
+    LaunchOptions options;
+    // Empty when the command line is good.
+    std::string error;
+};
+
+} // namespace Tallowmere::Engine

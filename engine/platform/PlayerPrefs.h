@@ -1,0 +1,56 @@
+#pragma once
+// The preference store: 32-bit signed whole numbers, decimals and texts by string key, kept in one file,
+// prefs.json, in the data folder. A set value is seen by later gets at once; Save() makes it durable, and
+// the app shell saves at pause and at quit. Saving writes a temporary file, flushes it and renames it over
+// the old one, so a process killed at any moment leaves the old file or the new one. A damaged file is
+// kept aside as prefs.json.damaged-<time> with a warning, and the game starts from defaults.
+//
+// Process-wide and static. The store opens the data folder's file on first use (or when the shell calls
+// Open); a get of a key that holds another kind of value returns the default.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Tallowmere::Engine {
+
+using PreferenceValue = std::variant<int32_t, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+
+class PlayerPrefs {
+public:
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static void SetInt(std::string_view key, int32_t value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes the values when they changed since the last save. False when they could not be kept (the
+    // failure is logged; the values stay in memory).
+    static bool Save();
+
+    // --- Engine side ---
+    static constexpr std::string_view kFileName = "prefs.json";
+    // Loads <folder>/prefs.json, replacing what the store holds (unsaved changes are dropped).
+    static void Open(const std::string& folder);
+    // Forgets the values and the file; the next use opens the data folder's file again.
+    static void Close();
+    static bool IsOpen();
+    static std::string FilePath();
+    static bool HasUnsavedChanges();
+    // Every value, and a replacement of every value (replays start from a recorded snapshot).
+    static PreferenceMap Snapshot();
+    static void Restore(PreferenceMap values);
+
+    // The file's text for a set of values, and its reading (throws std::invalid_argument with the reason
+    // when the text is not a preferences file).
+    static std::string Encode(const PreferenceMap& values);
+    static PreferenceMap Decode(std::string_view text);
+};
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,32 @@
+#pragma once
+// A colour that changes over a parameter from 0 to 1 (a particle's life, a trail's length): keys of
+// time and colour, interpolated linearly, held constant before the first and after the last key.
+
+#include "engine/core/MathTypes.h"
+
+#include <vector>
+
+namespace Tallowmere::Engine {
+
+struct GradientKey {
+    float time = 0.0f;
+    Color color = Color::White();
+};
+
+class Gradient {
+public:
+    Gradient() = default;
+    explicit Gradient(std::vector<GradientKey> keys);
+    static Gradient TwoColor(const Color& from, const Color& to);
+
+    // White for an empty gradient.
+    Color Evaluate(float t) const;
+    // Keeps keys sorted by time.
+    void AddKey(float time, const Color& color);
+    const std::vector<GradientKey>& Keys() const { return m_keys; }
+
+private:
+    std::vector<GradientKey> m_keys;
+};
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,62 @@
+#include "engine/render/Material.h"
+
+namespace Tallowmere::Engine {
+
+namespace {
+BlendMode BlendOf(MaterialKind kind) {
+    return (kind == MaterialKind::Lit || kind == MaterialKind::Unlit || kind == MaterialKind::Sky)
+               ? BlendMode::Opaque
+               : BlendMode::Alpha;
+}
+} // namespace
+
+Material::Material(MaterialKind kind, const Color& color, std::string name)
+    : m_kind(kind), m_blend(BlendOf(kind)) {
+    SetName(std::move(name));
+    SetMainColor(color);
+}
+
+std::shared_ptr<Material> Material::Create(MaterialKind kind, const Color& color, std::string name) {
+    return std::make_shared<Material>(kind, color, std::move(name));
+}
+
+std::shared_ptr<Material> Material::CreateSky(const Color& top, const Color& horizon, const Color& bottom,
+                                              float exponent) {
+    auto sky = Create(MaterialKind::Sky, Color::White(), "Sky");
+    sky->SetColor("_TopColor", top);
+    sky->SetColor("_HorizonColor", horizon);
+    sky->SetColor("_BottomColor", bottom);
+    sky->SetFloat("_Exponent", exponent);
+    return sky;
+}
+
+Material* Material::Default(MaterialKind kind) {
+    // Made once and kept for the whole process: renderers fall back to them at any time.
+    static Material* defaults[7] = {};
+    Material*& slot = defaults[static_cast<int>(kind)];
+    if (!slot) {
+        slot = new Material(kind, Color::White(), "Default");
+        if (kind == MaterialKind::Sky) {
+            slot->SetColor("_TopColor", Color(0.38f, 0.62f, 0.9f));
+            slot->SetColor("_HorizonColor", Color(0.85f, 0.9f, 0.95f));
+            slot->SetColor("_BottomColor", Color(0.55f, 0.55f, 0.6f));
+            slot->SetFloat("_Exponent", 1.0f);
+        }
+    }
+    return slot;
+}
+
+std::shared_ptr<Material> Material::Clone() const {
+    auto copy = std::make_shared<Material>(m_kind, Color::White(), Name());
+    copy->m_blend = m_blend;
+    copy->m_properties = m_properties;
+    copy->m_texture = m_texture;
+    return copy;
+}
+
+void Material::SetKind(MaterialKind kind) {
+    m_kind = kind;
+    m_blend = BlendOf(kind);
+}
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,59 @@
+#pragma once
+// Triangle geometry: vertices with position, normal and texture coordinate, and a triangle list.
+// Meshes are shared (std::shared_ptr) by the renderers that draw them; the procedural primitives are
+// made once and shared by everyone. The renderer uploads a mesh again when its version changes.
+
+#include "engine/core/MathTypes.h"
+#include "engine/render/Bounds.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Tallowmere::Engine {
+
+struct MeshVertex {
+    Vector3 position{0.0f};
+    Vector3 normal{0.0f, 1.0f, 0.0f};
+    Vector2 uv{0.0f};
+};
+
+// Unit sizes as a level designer expects them: box 1 x 1 x 1, sphere diameter 1, capsule and cylinder
+// 2 high and 1 wide, cone 1 high and 1 wide, plane 10 x 10 facing up, quad 1 x 1 facing -z. All are
+// centred on the origin.
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Cone, Quad };
+
+class Mesh {
+public:
+    Mesh();
+
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices; // three per triangle
+
+    // Call after changing the vertices or indices: recomputes the bounds and bumps the version.
+    void MarkChanged();
+    const Engine::Bounds& Bounds() const { return m_bounds; }
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    // Unique for the process and changed by every MarkChanged, so that uploaded copies know when
+    // they are stale.
+    uint64_t Version() const { return m_version; }
+
+    // The shared primitive of a type (made on first use).
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+
+    // Primitives with a chosen resolution (low-poly looks come from few segments).
+    static std::shared_ptr<Mesh> CreateBox(const Vector3& size = Vector3(1.0f));
+    static std::shared_ptr<Mesh> CreateSphere(float radius = 0.5f, int segments = 16, int rings = 10);
+    static std::shared_ptr<Mesh> CreateCapsule(float radius = 0.5f, float height = 2.0f, int segments = 16,
+                                               int capRings = 4);
+    static std::shared_ptr<Mesh> CreateCylinder(float radius = 0.5f, float height = 2.0f, int segments = 16);
+    static std::shared_ptr<Mesh> CreateCone(float radius = 0.5f, float height = 1.0f, int segments = 16);
+    static std::shared_ptr<Mesh> CreatePlane(float size = 10.0f, int cells = 1);
+    static std::shared_ptr<Mesh> CreateQuad(float size = 1.0f);
+
+private:
+    Engine::Bounds m_bounds;
+    uint64_t m_version = 0;
+};
+
+} // namespace Tallowmere::Engine

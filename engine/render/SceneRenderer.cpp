@@ -1,0 +1,696 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/gles/Backend.h"
+#include "engine/render/gles/FramePlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Tallowmere::Engine {
+
+struct SceneRenderer::Overlay {
+    int id = 0;
+    OverlayProvider provider;
+    Ref<Object> owner;
+    bool owned = false;
+};
+
+namespace {
+
+constexpr int kMaxCameras = 32;
+
+Vector3 ToLinear(const Color& c) {
+    return Vector3(std::pow(std::max(c.r, 0.0f), 2.2f), std::pow(std::max(c.g, 0.0f), 2.2f),
+                   std::pow(std::max(c.b, 0.0f), 2.2f));
+}
+
+void PackColor(const Color& c, uint8_t out[4]) {
+    auto channel = [](float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    out[0] = channel(c.r);
+    out[1] = channel(c.g);
+    out[2] = channel(c.b);
+    out[3] = channel(c.a);
+}
+
+bool IsLitKind(MaterialKind kind) {
+    return kind == MaterialKind::Lit || kind == MaterialKind::Transparent;
+}
+
+const uint32_t& SmoothnessId() {
+    static const uint32_t id = MaterialPropertyBlock::PropertyToId("_Smoothness");
+    return id;
+}
+
+template <class T>
+void EraseSwap(std::vector<T*>& list, T* item, int& index) {
+    if (index < 0 || index >= static_cast<int>(list.size()) || list[static_cast<size_t>(index)] != item)
+        return;
+    list[static_cast<size_t>(index)] = list.back();
+    list.pop_back();
+    index = -1;
+}
+
+// The transparent things of one camera, sorted before their geometry is written.
+struct TransparentItem {
+    Renderer* renderer;
+    float depth;
+};
+
+// Scratch storage reused every frame.
+struct Scratch {
+    std::vector<std::pair<const Mesh*, InstanceData>> opaque;
+    std::vector<uint32_t> order;
+    std::vector<TransparentItem> transparent;
+    std::vector<std::pair<float, uint32_t>> particleOrder;
+    std::vector<std::pair<Vector3, float>> trailPoints;
+};
+
+Scratch& FrameScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
+// Appends one quad (corners counter-clockwise from the lower left) to the plan.
+void AppendQuad(SceneRenderer::FramePlan& plan, const Vector3 corners[4], const Vector2 uvs[4],
+                const Vector2 locals[4], const uint8_t color[4], const Vector4& params) {
+    uint32_t base = static_cast<uint32_t>(plan.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        DynamicVertex v;
+        v.position = corners[i];
+        v.uv = uvs[i];
+        v.local = locals[i];
+        std::copy(color, color + 4, v.color);
+        v.params = params;
+        plan.vertices.push_back(v);
+    }
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    for (uint32_t q : quad)
+        plan.indices.push_back(base + q);
+}
+
+// Adds quads written since firstIndex to the camera's transparent list, joining the previous quad step
+// when it uses the same texture and blending.
+void CloseQuads(CameraPlan& cp, uint32_t firstIndex, uint32_t endIndex, const Image* texture, BlendMode blend,
+                bool batching) {
+    if (endIndex <= firstIndex) return;
+    if (batching && !cp.transparent.empty()) {
+        TransparentDraw& last = cp.transparent.back();
+        if (!last.isMesh && last.quads.texture == texture && last.quads.blend == blend &&
+            last.quads.firstIndex + last.quads.indexCount == firstIndex) {
+            last.quads.indexCount += endIndex - firstIndex;
+            return;
+        }
+    }
+    TransparentDraw step;
+    step.quads = {texture, blend, firstIndex, endIndex - firstIndex};
+    cp.transparent.push_back(step);
+}
+
+} // namespace
+
+// --- Life ----------------------------------------------------------------------------------------------
+
+SceneRenderer::SceneRenderer(World& world) : m_world(world), m_plan(std::make_unique<FramePlan>()) {}
+
+SceneRenderer::~SceneRenderer() {
+    for (Renderer* r : m_renderers) {
+        r->m_system = nullptr;
+        r->m_registryIndex = -1;
+    }
+    for (Camera* c : m_cameras)
+        c->m_system = nullptr;
+    for (Light* l : m_lights)
+        l->m_system = nullptr;
+}
+
+SceneRenderer& SceneRenderer::Of(World& world) {
+    return *world.GetOrAddModule<SceneRenderer>();
+}
+
+SceneRenderer* SceneRenderer::Current() {
+    World* world = World::Current();
+    return world ? world->GetModule<SceneRenderer>() : nullptr;
+}
+
+void SceneRenderer::Shutdown(World&) {
+    ReleaseGraphics();
+}
+
+bool SceneRenderer::HasGraphics() const {
+    return m_backend != nullptr;
+}
+
+void SceneRenderer::ReleaseGraphics() {
+    if (m_backend) m_backend->Release();
+    m_backend.reset();
+    m_backendFailed = false;
+}
+
+bool SceneRenderer::ReadPixels(Image& out) const {
+    if (!m_backend) return false;
+    return m_backend->ReadPixels(std::max(Screen::Width(), 1), std::max(Screen::Height(), 1), out);
+}
+
+// --- Registration ----------------------------------------------------------------------------------------
+
+void SceneRenderer::RegisterRenderer(Renderer* r) {
+    if (r->m_system == this && r->m_registryIndex >= 0) return;
+    r->m_system = this;
+    r->m_registryIndex = static_cast<int>(m_renderers.size());
+    m_renderers.push_back(r);
+    // Disabled and enabled again before the next test: it never stopped being seen.
+    for (auto it = m_pendingInvisible.begin(); it != m_pendingInvisible.end(); ++it) {
+        if (it->Get() == r) {
+            m_pendingInvisible.erase(it);
+            r->m_visible = true;
+            break;
+        }
+    }
+}
+
+void SceneRenderer::UnregisterRenderer(Renderer* r) {
+    r->m_system = nullptr;
+    if (r->m_registryIndex < 0) return;
+    int index = r->m_registryIndex;
+    EraseSwap(m_renderers, r, r->m_registryIndex);
+    if (index < static_cast<int>(m_renderers.size()))
+        m_renderers[static_cast<size_t>(index)]->m_registryIndex = index;
+    if (r->m_visible) {
+        r->m_visible = false;
+        m_pendingInvisible.emplace_back(r);
+    }
+    r->m_cameraMask = 0;
+}
+
+void SceneRenderer::RegisterCamera(Camera* c) {
+    if (std::find(m_cameras.begin(), m_cameras.end(), c) != m_cameras.end()) return;
+    c->m_system = this;
+    m_cameras.push_back(c);
+}
+
+void SceneRenderer::UnregisterCamera(Camera* c) {
+    c->m_system = nullptr;
+    m_cameras.erase(std::remove(m_cameras.begin(), m_cameras.end(), c), m_cameras.end());
+}
+
+void SceneRenderer::RegisterLight(Light* l) {
+    if (std::find(m_lights.begin(), m_lights.end(), l) != m_lights.end()) return;
+    l->m_system = this;
+    m_lights.push_back(l);
+}
+
+void SceneRenderer::UnregisterLight(Light* l) {
+    l->m_system = nullptr;
+    m_lights.erase(std::remove(m_lights.begin(), m_lights.end(), l), m_lights.end());
+}
+
+Light* SceneRenderer::MainLight() const {
+    Light* best = nullptr;
+    for (Light* l : m_lights)
+        if (l->type == LightType::Directional && (!best || l->intensity > best->intensity)) best = l;
+    return best;
+}
+
+int SceneRenderer::AddOverlayProvider(OverlayProvider provider, const Object* owner) {
+    Overlay overlay;
+    overlay.id = m_nextOverlayId++;
+    overlay.provider = std::move(provider);
+    overlay.owned = owner != nullptr;
+    overlay.owner = const_cast<Object*>(owner);
+    m_overlays.push_back(std::move(overlay));
+    return m_overlays.back().id;
+}
+
+void SceneRenderer::RemoveOverlayProvider(int id) {
+    std::erase_if(m_overlays, [id](const Overlay& o) { return o.id == id; });
+}
+
+// --- Frame -----------------------------------------------------------------------------------------------
+
+void SceneRenderer::Present(World& world, bool present) {
+    m_stats = FrameStats{};
+    Simulate(world);
+    UpdateVisibility();
+    if (present) Draw(world);
+}
+
+void SceneRenderer::Simulate(World& world) {
+    const TimeState& time = world.GetTime();
+    int particles = 0;
+    for (size_t i = 0; i < m_renderers.size(); ++i) {
+        Renderer* r = m_renderers[i];
+        if (r->Kind() == RendererKind::Particles) {
+            auto* ps = static_cast<ParticleSystem*>(r);
+            ps->Simulate(ps->useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+            particles += ps->ParticleCount();
+        } else if (r->Kind() == RendererKind::Trail) {
+            auto* trail = static_cast<TrailRenderer*>(r);
+            trail->Simulate(trail->useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+        }
+    }
+    m_stats.simulatedParticles = particles;
+}
+
+void SceneRenderer::UpdateVisibility() {
+    const size_t cameraCount = std::min(m_cameras.size(), static_cast<size_t>(kMaxCameras));
+    Frustum frustums[kMaxCameras];
+    for (size_t i = 0; i < cameraCount; ++i)
+        frustums[i] = Frustum(m_cameras[i]->ViewProjectionMatrix());
+
+    std::vector<std::pair<Ref<Renderer>, bool>> changes;
+    for (Ref<Renderer>& gone : m_pendingInvisible)
+        if (gone) changes.emplace_back(gone, false);
+    m_pendingInvisible.clear();
+
+    int visibleCount = 0;
+    for (Renderer* r : m_renderers) {
+        Bounds bounds = r->Bounds();
+        int layer = r->gameObject()->Layer();
+        uint32_t mask = 0;
+        for (size_t i = 0; i < cameraCount; ++i) {
+            if (m_cameras[i]->cullingMask.Contains(layer) && frustums[i].Intersects(bounds)) mask |= 1u << i;
+        }
+        r->m_cameraMask = mask;
+        bool visible = mask != 0;
+        visibleCount += visible ? 1 : 0;
+        if (visible != r->m_visible) {
+            r->m_visible = visible;
+            changes.emplace_back(r, visible);
+        }
+    }
+    m_stats.visibleRenderers = visibleCount;
+
+    // Handlers may create, enable or destroy renderers, so they run after the test.
+    std::vector<Ref<Component>> targets;
+    for (auto& [ref, visible] : changes) {
+        Renderer* r = ref.Get();
+        if (!r || !r->gameObject()) continue;
+        targets.clear();
+        for (const auto& c : r->gameObject()->Components())
+            targets.emplace_back(c.get());
+        for (Ref<Component>& target : targets) {
+            Component* c = target.Get();
+            if (!c || !c->CanReceiveMessages()) continue;
+            if (visible)
+                c->SafeCall("OnBecameVisible", [c] { c->OnBecameVisible(); });
+            else
+                c->SafeCall("OnBecameInvisible", [c] { c->OnBecameInvisible(); });
+        }
+    }
+}
+
+// --- Drawing -----------------------------------------------------------------------------------------------
+
+namespace {
+
+struct PlanBuilder {
+    SceneRenderer::FramePlan& plan;
+    const std::vector<Renderer*>& renderers;
+    bool batching;
+    Scratch& scratch;
+
+    InstanceData MakeInstance(Renderer* r, const Material* material) const {
+        InstanceData d;
+        d.model = r->transform()->LocalToWorldMatrix();
+        Color c = r->ResolvedColor();
+        d.color = Vector4(c.r, c.g, c.b, c.a);
+        bool lit = IsLitKind(material->Kind());
+        d.params = Vector4(Mathf::Clamp01(r->ResolvedFloat(SmoothnessId(), 0.2f)),
+                           r->receiveShadows ? 1.0f : 0.0f, lit ? 0.0f : 1.0f, 0.0f);
+        return d;
+    }
+
+    // Instances grouped by mesh (keeping their order within a mesh) become one draw each; without
+    // batching every instance is its own draw.
+    void EmitMeshDraws(std::vector<std::pair<const Mesh*, InstanceData>>& items, std::vector<MeshDraw>& out) {
+        auto& order = scratch.order;
+        order.resize(items.size());
+        for (uint32_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        if (batching)
+            std::stable_sort(order.begin(), order.end(),
+                             [&](uint32_t a, uint32_t b) { return items[a].first < items[b].first; });
+        for (uint32_t index : order) {
+            const Mesh* mesh = items[index].first;
+            uint32_t instance = static_cast<uint32_t>(plan.instances.size());
+            plan.instances.push_back(items[index].second);
+            if (batching && !out.empty() && out.back().mesh == mesh &&
+                out.back().firstInstance + out.back().instanceCount == instance) {
+                ++out.back().instanceCount;
+            } else {
+                out.push_back({mesh, instance, 1});
+            }
+        }
+    }
+
+    void AppendSprite(CameraPlan& cp, SpriteRenderer* sr) {
+        Material* material = sr->EffectiveMaterial();
+        Vector2 min, max;
+        sr->LocalRect(min, max);
+        const Matrix4x4& m = sr->transform()->LocalToWorldMatrix();
+        Vector3 corners[4] = {
+            Vector3(m * Vector4(min.x, min.y, 0, 1)), Vector3(m * Vector4(max.x, min.y, 0, 1)),
+            Vector3(m * Vector4(max.x, max.y, 0, 1)), Vector3(m * Vector4(min.x, max.y, 0, 1))};
+        const Sprite* sprite = sr->sprite.Get();
+        const Image* texture = sprite && sprite->texture ? sprite->texture.get() : material->Texture().get();
+        Vector2 uvMin = sprite ? sprite->UvMin() : Vector2(0.0f),
+                uvMax = sprite ? sprite->UvMax() : Vector2(1.0f);
+        // Image rows run top down, so the quad's bottom takes the rectangle's larger v.
+        float u0 = uvMin.x, u1 = uvMax.x, vBottom = uvMax.y, vTop = uvMin.y;
+        float lx = 1.0f, ly = 1.0f;
+        if (sr->flipX) std::swap(u0, u1), lx = -1.0f;
+        if (sr->flipY) std::swap(vBottom, vTop), ly = -1.0f;
+        Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+        Vector2 locals[4] = {{-lx, -ly}, {lx, -ly}, {lx, ly}, {-lx, ly}};
+        Vector4 params(0.0f);
+        if (material->Kind() == MaterialKind::RadialCone) {
+            static const uint32_t angle = MaterialPropertyBlock::PropertyToId("_Angle");
+            static const uint32_t arc1 = MaterialPropertyBlock::PropertyToId("_Arc1");
+            static const uint32_t arc2 = MaterialPropertyBlock::PropertyToId("_Arc2");
+            params =
+                Vector4(2.0f, sr->ResolvedFloat(angle), sr->ResolvedFloat(arc1), sr->ResolvedFloat(arc2));
+        }
+        uint8_t color[4];
+        PackColor(sr->color * sr->ResolvedColor(), color);
+        uint32_t first = static_cast<uint32_t>(plan.indices.size());
+        AppendQuad(plan, corners, uvs, locals, color, params);
+        CloseQuads(cp, first, static_cast<uint32_t>(plan.indices.size()), texture, material->Blend(),
+                   batching);
+    }
+
+    void AppendParticles(CameraPlan& cp, ParticleSystem* ps, const Vector3& right, const Vector3& up,
+                         const Vector3& forward) {
+        if (ps->ParticleCount() == 0) return;
+        Material* material = ps->EffectiveMaterial();
+        const Image* texture = material->Texture().get();
+        Color tint = ps->ResolvedColor();
+        Vector4 params(texture ? 0.0f : 1.0f, 0.0f, 0.0f, 0.0f);
+        const auto& particles = ps->Particles();
+        auto& order = scratch.particleOrder;
+        order.clear();
+        for (uint32_t i = 0; i < particles.size(); ++i)
+            order.emplace_back(glm::dot(ps->WorldPosition(particles[i]) - cp.position, forward), i);
+        if (material->Blend() == BlendMode::Alpha)
+            std::sort(order.begin(), order.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+        const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        const Vector2 locals[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        uint32_t first = static_cast<uint32_t>(plan.indices.size());
+        for (const auto& [depth, index] : order) {
+            const ParticleSystem::Particle& p = particles[index];
+            Vector3 centre = ps->WorldPosition(p);
+            Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            Vector3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
+            uint8_t color[4];
+            PackColor(p.color * tint, color);
+            AppendQuad(plan, corners, uvs, locals, color, params);
+        }
+        CloseQuads(cp, first, static_cast<uint32_t>(plan.indices.size()), texture, material->Blend(),
+                   batching);
+    }
+
+    void AppendTrail(CameraPlan& cp, TrailRenderer* trail) {
+        auto& points = scratch.trailPoints;
+        points.clear();
+        for (const TrailRenderer::Point& p : trail->Points())
+            points.emplace_back(p.position, p.age);
+        if (trail->emitting) {
+            Vector3 here = trail->transform()->Position();
+            if (points.empty() || glm::distance(points.back().first, here) > 1e-4f)
+                points.emplace_back(here, 0.0f);
+        }
+        if (points.size() < 2) return;
+        Material* material = trail->EffectiveMaterial();
+        const Image* texture = material->Texture().get();
+        Color tint = trail->ResolvedColor();
+        uint32_t base = static_cast<uint32_t>(plan.vertices.size());
+        uint32_t first = static_cast<uint32_t>(plan.indices.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vector3& p = points[i].first;
+            Vector3 tangent =
+                points[std::min(i + 1, points.size() - 1)].first - points[i > 0 ? i - 1 : 0].first;
+            Vector3 side = glm::cross(tangent, cp.position - p);
+            float length = glm::length(side);
+            side = length > 1e-6f ? side / length : Vector3(0.0f, 1.0f, 0.0f);
+            side *= trail->WidthAt(points[i].second) * 0.5f;
+            uint8_t color[4];
+            PackColor(trail->ColorAt(points[i].second) * tint, color);
+            float v = trail->time > 0.0f ? points[i].second / trail->time : 0.0f;
+            for (int s = 0; s < 2; ++s) {
+                DynamicVertex vertex;
+                vertex.position = s == 0 ? p - side : p + side;
+                vertex.uv = Vector2(v, static_cast<float>(s));
+                vertex.local = Vector2(0.0f, s == 0 ? -1.0f : 1.0f);
+                std::copy(color, color + 4, vertex.color);
+                vertex.params = Vector4(texture ? 0.0f : 3.0f, 0.0f, 0.0f, 0.0f);
+                plan.vertices.push_back(vertex);
+            }
+        }
+        for (uint32_t i = 0; i + 1 < points.size(); ++i) {
+            uint32_t a = base + i * 2;
+            const uint32_t tri[6] = {a, a + 1, a + 3, a, a + 3, a + 2};
+            plan.indices.insert(plan.indices.end(), tri, tri + 6);
+        }
+        CloseQuads(cp, first, static_cast<uint32_t>(plan.indices.size()), texture, material->Blend(),
+                   batching);
+    }
+
+    void BuildShadows(CameraPlan& cp, const Camera* camera, const Light* light,
+                      const RenderSettings& settings) {
+        Vector3 dir = plan.lightDirection;
+        float nearPlane = std::max(camera->nearClipPlane, 1e-3f);
+        float farPlane = std::max(std::min(camera->farClipPlane, settings.shadowDistance), nearPlane + 0.1f);
+        Vector3 corners[8];
+        Vector3 centre(0.0f);
+        for (int i = 0; i < 8; ++i) {
+            Vector3 v(static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1),
+                      (i & 4) ? farPlane : nearPlane);
+            corners[i] = camera->ViewportToWorldPoint(v);
+            centre += corners[i] * 0.125f;
+        }
+        float radius = 0.0f;
+        for (const Vector3& c : corners)
+            radius = std::max(radius, glm::distance(c, centre));
+        radius = std::ceil(radius * 16.0f) / 16.0f;
+        int mapSize = plan.shadowMapSize;
+        float texel = 2.0f * radius / static_cast<float>(mapSize);
+        Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+        // Whole texels of movement only, so that shadow edges do not crawl as the camera moves.
+        Matrix4x4 rotation = glm::lookAt(Vector3(0.0f), dir, up);
+        Vector3 snapped = Vector3(rotation * Vector4(centre, 1.0f));
+        snapped.x = std::floor(snapped.x / texel) * texel;
+        snapped.y = std::floor(snapped.y / texel) * texel;
+        centre = Vector3(glm::inverse(rotation) * Vector4(snapped, 1.0f));
+        const float behind = 60.0f; // casters between the light and the shadowed area
+        Matrix4x4 view = glm::lookAt(centre - dir * (radius + behind), centre, up);
+        Matrix4x4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + behind);
+        cp.shadows = true;
+        cp.softShadows = light->shadows == LightShadows::Soft;
+        cp.shadowViewProjection = projection * view;
+        cp.shadowTexelWorld = texel;
+        cp.shadowBias = light->shadowBias;
+        cp.shadowStrength = Mathf::Clamp01(light->shadowStrength);
+        cp.shadowDistance = farPlane;
+
+        Frustum volume(cp.shadowViewProjection);
+        auto& items = scratch.opaque;
+        items.clear();
+        for (Renderer* r : renderers) {
+            if (r->Kind() != RendererKind::Mesh || !r->castShadows) continue;
+            auto* mr = static_cast<MeshRenderer*>(r);
+            const Mesh* mesh = mr->SharedMesh().get();
+            Material* material = r->EffectiveMaterial();
+            if (!mesh || material->IsTransparent() || material->Kind() == MaterialKind::Sky) continue;
+            if (!volume.Intersects(r->Bounds())) continue;
+            InstanceData d;
+            d.model = r->transform()->LocalToWorldMatrix();
+            items.emplace_back(mesh, d);
+        }
+        EmitMeshDraws(items, cp.shadowCasters);
+    }
+
+    void BuildCamera(int cameraIndex, Camera* camera, const Light* light, const RenderSettings& settings) {
+        plan.cameras.emplace_back();
+        CameraPlan& cp = plan.cameras.back();
+        Transform* ct = camera->transform();
+        cp.view = camera->WorldToCameraMatrix();
+        cp.projection = camera->ProjectionMatrix();
+        cp.viewProjection = cp.projection * cp.view;
+        cp.position = ct->Position();
+        cp.clear = camera->clearFlags;
+        cp.background = camera->backgroundColor;
+        if (cp.clear == CameraClearFlags::Skybox) {
+            const Material* sky = RenderSettings::Skybox();
+            if (sky && sky->Kind() == MaterialKind::Sky) {
+                cp.drawSky = true;
+                cp.skyTop = sky->GetColor("_TopColor");
+                cp.skyHorizon = sky->GetColor("_HorizonColor");
+                cp.skyBottom = sky->GetColor("_BottomColor");
+                cp.skyExponent = sky->GetFloat("_Exponent", 1.0f);
+                Matrix4x4 skyProjection = cp.projection;
+                if (camera->orthographic)
+                    skyProjection = glm::perspective(1.0f, camera->Aspect(), 0.3f, 1000.0f);
+                cp.skyInverseViewProjection = glm::inverse(skyProjection * cp.view);
+            } else {
+                cp.clear = CameraClearFlags::SolidColor;
+            }
+        }
+
+        Vector3 right = ct->Right(), up = ct->Up(), forward = ct->Forward();
+        uint32_t bit = 1u << cameraIndex;
+        auto& opaque = scratch.opaque;
+        opaque.clear();
+        auto& transparent = scratch.transparent;
+        transparent.clear();
+        for (Renderer* r : renderers) {
+            if (!(r->VisibleCameraMask() & bit)) continue;
+            if (r->Kind() == RendererKind::Mesh) {
+                auto* mr = static_cast<MeshRenderer*>(r);
+                const Mesh* mesh = mr->SharedMesh().get();
+                if (!mesh) continue;
+                Material* material = r->EffectiveMaterial();
+                if (!material->IsTransparent()) {
+                    opaque.emplace_back(mesh, MakeInstance(r, material));
+                    continue;
+                }
+            }
+            transparent.push_back({r, glm::dot(r->Bounds().center - cp.position, forward)});
+        }
+        EmitMeshDraws(opaque, cp.opaque);
+
+        std::stable_sort(transparent.begin(), transparent.end(),
+                         [](const TransparentItem& a, const TransparentItem& b) {
+                             if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+                                 return a.renderer->sortingOrder < b.renderer->sortingOrder;
+                             return a.depth > b.depth;
+                         });
+        for (const TransparentItem& item : transparent) {
+            Renderer* r = item.renderer;
+            switch (r->Kind()) {
+            case RendererKind::Mesh: {
+                auto* mr = static_cast<MeshRenderer*>(r);
+                uint32_t instance = static_cast<uint32_t>(plan.instances.size());
+                plan.instances.push_back(MakeInstance(r, r->EffectiveMaterial()));
+                const Mesh* mesh = mr->SharedMesh().get();
+                if (batching && !cp.transparent.empty() && cp.transparent.back().isMesh &&
+                    cp.transparent.back().mesh.mesh == mesh &&
+                    cp.transparent.back().mesh.firstInstance + cp.transparent.back().mesh.instanceCount ==
+                        instance) {
+                    ++cp.transparent.back().mesh.instanceCount;
+                } else {
+                    TransparentDraw step;
+                    step.isMesh = true;
+                    step.mesh = {mesh, instance, 1};
+                    cp.transparent.push_back(step);
+                }
+                break;
+            }
+            case RendererKind::Sprite:
+                AppendSprite(cp, static_cast<SpriteRenderer*>(r));
+                break;
+            case RendererKind::Particles:
+                AppendParticles(cp, static_cast<ParticleSystem*>(r), right, up, forward);
+                break;
+            case RendererKind::Trail:
+                AppendTrail(cp, static_cast<TrailRenderer*>(r));
+                break;
+            case RendererKind::Text:
+                break;
+            }
+        }
+
+        if (light && light->shadows != LightShadows::None && plan.hasLight)
+            BuildShadows(cp, camera, light, settings);
+    }
+};
+
+} // namespace
+
+void SceneRenderer::Draw(World&) {
+    if (!m_backend) {
+        m_backend = Backend::Create();
+        if (!m_backend) {
+            if (!m_backendFailed) Log::Error("No OpenGL ES 3 context is current: the scene is not drawn");
+            m_backendFailed = true;
+            return;
+        }
+        m_backendFailed = false;
+    }
+
+    FramePlan& plan = *m_plan;
+    plan.Reset();
+    plan.width = std::max(Screen::Width(), 1);
+    plan.height = std::max(Screen::Height(), 1);
+    plan.samples = std::min(m_samples, m_backend->MaxSamples());
+    if (plan.samples < 2) plan.samples = 1;
+
+    const RenderSettings& settings = RenderSettings::Current();
+    Light* light = MainLight();
+    plan.hasLight = light != nullptr;
+    if (light) {
+        Vector3 d = light->Direction();
+        plan.lightDirection = glm::length(d) > 1e-6f ? glm::normalize(d) : Vector3(0, -1, 0);
+        plan.lightColor = ToLinear(light->color) * std::max(light->intensity, 0.0f);
+    } else {
+        plan.lightColor = Vector3(0.0f);
+    }
+    plan.ambientSky = ToLinear(settings.ambientSkyColor) * settings.ambientIntensity;
+    plan.ambientGround = ToLinear(settings.ambientGroundColor) * settings.ambientIntensity;
+    plan.fog = settings.fog;
+    plan.fogColor = ToLinear(settings.fogColor);
+    plan.fogStart = settings.fogStart;
+    plan.fogEnd = settings.fogEnd;
+    plan.shadowMapSize = std::clamp(settings.shadowMapSize, 256, 4096);
+
+    const size_t cameraCount = std::min(m_cameras.size(), static_cast<size_t>(kMaxCameras));
+    std::vector<int> order(cameraCount);
+    for (size_t i = 0; i < cameraCount; ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return m_cameras[static_cast<size_t>(a)]->depth < m_cameras[static_cast<size_t>(b)]->depth;
+    });
+    PlanBuilder builder{plan, m_renderers, m_batching, FrameScratch()};
+    for (int index : order)
+        builder.BuildCamera(index, m_cameras[static_cast<size_t>(index)], light, settings);
+
+    // Providers may add or remove providers while they run: they are called from a copy.
+    std::erase_if(m_overlays, [](const Overlay& o) { return o.owned && !o.owner; });
+    std::vector<OverlayProvider> providers;
+    providers.reserve(m_overlays.size());
+    for (const Overlay& overlay : m_overlays)
+        providers.push_back(overlay.provider);
+    if (m_overlayLists.size() < providers.size()) m_overlayLists.resize(providers.size());
+    for (size_t i = 0; i < providers.size(); ++i) {
+        DrawList2D& list = m_overlayLists[i];
+        list.Clear();
+        try {
+            providers[i](list);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in an overlay provider: ") + e.what());
+            list.Clear();
+        }
+        plan.overlays.push_back(&list);
+    }
+
+    int visible = m_stats.visibleRenderers, particles = m_stats.simulatedParticles;
+    m_backend->Render(plan, m_stats);
+    m_stats.visibleRenderers = visible;
+    m_stats.simulatedParticles = particles;
+}
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,37 @@
+#include "engine/render/Sprite.h"
+
+namespace Tallowmere::Engine {
+
+std::shared_ptr<Sprite> Sprite::Create(ImagePtr texture, float pixelsPerUnit, Vector2 pivot) {
+    PixelRect rect;
+    if (texture)
+        rect = {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return Create(std::move(texture), rect, pixelsPerUnit, pivot);
+}
+
+std::shared_ptr<Sprite> Sprite::Create(ImagePtr texture, const PixelRect& rect, float pixelsPerUnit,
+                                       Vector2 pivot) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::move(texture);
+    sprite->rect = rect;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+Vector2 Sprite::WorldSize() const {
+    float ppu = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
+    return Vector2(rect.width, rect.height) / ppu;
+}
+
+Vector2 Sprite::UvMin() const {
+    if (!texture || texture->IsEmpty()) return Vector2(0.0f);
+    return Vector2(rect.x / texture->Width(), rect.y / texture->Height());
+}
+
+Vector2 Sprite::UvMax() const {
+    if (!texture || texture->IsEmpty()) return Vector2(1.0f);
+    return Vector2((rect.x + rect.width) / texture->Width(), (rect.y + rect.height) / texture->Height());
+}
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,21 @@
+#include "framework/CameraSystem/CamController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace Tallowmere::CameraSystem {
+
+void CamController::Awake() {
+    Singleton::Awake();
+    // A duplicate has removed itself; the live controller keeps the camera.
+    if (I.Get() != this) return;
+
+    s_mainCamera = mainCamera ? mainCamera.Get() : GetComponent<Engine::Camera>();
+    if (!s_mainCamera) {
+        Engine::Log::Error("Camera Controller could not find the main camera!", m_controller.Get());
+        return;
+    }
+    if (motionTargetsCamera && m_controller) m_controller->TargetTransform = s_mainCamera->transform();
+}
+
+} // namespace Tallowmere::CameraSystem

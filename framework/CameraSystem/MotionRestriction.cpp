@@ -1,0 +1,21 @@
+#include "framework/CameraSystem/MotionRestriction.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Tallowmere::CameraSystem {
+
+void MotionRestriction::Initialize(int index) {
+    m_index = index;
+    _positionRestrictor = GetComponent<IRestrictPosition>();
+    _rotationRestrictor = GetComponent<IRestrictRotation>();
+}
+
+Engine::Vector3 MotionRestriction::RestrictPosition(const Engine::Vector3& position) {
+    return _positionRestrictor ? _positionRestrictor->ClampPosition(position) : position;
+}
+
+Engine::Quaternion MotionRestriction::RestrictRotation(const Engine::Quaternion& rotation) {
+    return _rotationRestrictor ? _rotationRestrictor->ClampRotation(rotation) : rotation;
+}
+
+} // namespace Tallowmere::CameraSystem

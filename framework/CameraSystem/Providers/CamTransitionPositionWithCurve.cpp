@@ -1,0 +1,12 @@
+#include "framework/CameraSystem/Providers/CamTransitionPositionWithCurve.h"
+
+namespace Tallowmere::CameraSystem {
+
+Engine::Vector3 CamTransitionPositionWithCurve::GetPosition(const Engine::Vector3& from,
+                                                            const Engine::Vector3& to, float time) {
+    m_isFinished = time >= Duration;
+    if (m_isFinished) return to;
+    return from + (to - from) * TransitionCurve.Evaluate(time / Duration);
+}
+
+} // namespace Tallowmere::CameraSystem

@@ -1,0 +1,14 @@
+#include "framework/CameraSystem/Providers/CamTransitionRotationWithCurve.h"
+
+#include "engine/core/QuaternionMath.h"
+
+namespace Tallowmere::CameraSystem {
+
+Engine::Quaternion CamTransitionRotationWithCurve::GetRotation(const Engine::Quaternion& from,
+                                                               const Engine::Quaternion& to, float time) {
+    m_isFinished = time >= Duration;
+    if (m_isFinished) return to;
+    return Engine::Quat::LerpUnclamped(from, to, TransitionCurve.Evaluate(time / Duration));
+}
+
+} // namespace Tallowmere::CameraSystem

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/CameraSystem/IPositionOffsetProvider.h"
+
+#include "engine/core/Component.h"
+
+namespace Tallowmere::CameraSystem {
+
+// A constant world-space offset added to the aimed position.
+class MotPosOff final : public Engine::Component, public IPositionOffsetProvider {
+public:
+    Engine::Vector3 offset{0.0f};
+
+    Engine::Vector3 GetPositionOffset(const Engine::Transform*) override { return offset; }
+};
+
+} // namespace Tallowmere::CameraSystem

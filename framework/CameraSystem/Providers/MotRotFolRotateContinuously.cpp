@@ -1,0 +1,16 @@
+#include "framework/CameraSystem/Providers/MotRotFolRotateContinuously.h"
+
+#include "framework/CameraSystem/MotionMath.h"
+
+#include "engine/core/QuaternionMath.h"
+
+namespace Tallowmere::CameraSystem {
+
+Engine::Quaternion MotRotFolRotateContinuously::GetFollowRotation(const Engine::Transform* currentTransform,
+                                                                  const Engine::Quaternion&,
+                                                                  float deltaTime) {
+    return MotionMath::CurrentRotation(currentTransform) *
+           Engine::Quat::Euler(rotationEulerPerSecond * deltaTime);
+}
+
+} // namespace Tallowmere::CameraSystem

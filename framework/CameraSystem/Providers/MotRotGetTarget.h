@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/CameraSystem/IRotationProvider.h"
+#include "framework/Core/TransformSetter/ITransformUser.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace Tallowmere::CameraSystem {
+
+// Aims at a target's world rotation (a camera that looks where an object looks).
+class MotRotGetTarget final : public Engine::Component,
+                              public IRotationProvider,
+                              public Core::ITransformUser {
+public:
+    Engine::Ref<Engine::Transform> target;
+
+    Engine::Quaternion GetTargetRotation(const Engine::Transform*) override { return target->Rotation(); }
+
+    void SetTransform(Engine::Transform* t) override { target = t; }
+    Engine::Transform* GetTransform() override { return target.Get(); }
+};
+
+} // namespace Tallowmere::CameraSystem

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/CameraSystem/IRotationOffsetProvider.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/QuaternionMath.h"
+
+namespace Tallowmere::CameraSystem {
+
+// A constant rotation offset, given as Euler angles in degrees.
+class MotRotOff final : public Engine::Component, public IRotationOffsetProvider {
+public:
+    Engine::Vector3 offset{0.0f};
+
+    Engine::Quaternion GetRotationOffset(const Engine::Transform*) override {
+        return Engine::Quat::Euler(offset);
+    }
+};
+
+} // namespace Tallowmere::CameraSystem

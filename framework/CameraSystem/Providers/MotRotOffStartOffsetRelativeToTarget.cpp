@@ -1,0 +1,18 @@
+#include "framework/CameraSystem/Providers/MotRotOffStartOffsetRelativeToTarget.h"
+
+#include "framework/CameraSystem/CamController.h"
+
+#include "engine/core/QuaternionMath.h"
+#include "engine/core/Transform.h"
+
+namespace Tallowmere::CameraSystem {
+
+Engine::Quaternion MotRotOffStartOffsetRelativeToTarget::GetRotationOffset(const Engine::Transform*) {
+    if (!_offset) {
+        Engine::Vector3 cameraForward = CamController::I->transform()->Forward();
+        _offset = Engine::Quat::FromToRotation(target->Forward(), cameraForward);
+    }
+    return *_offset;
+}
+
+} // namespace Tallowmere::CameraSystem

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace Tallowmere::Core {
+
+// Clears a parent's children on request (an authored button or event calls DestroyChilds).
+class DestroyChildObjects final : public Engine::Component {
+public:
+    Engine::Ref<Engine::Transform> _parent;
+
+    // Destroys every child of _parent at once, last child first. Nothing when _parent is absent.
+    void DestroyChilds();
+};
+
+} // namespace Tallowmere::Core

@@ -1,0 +1,285 @@
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFiles.h"
+#include "tests/engine/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <limits>
+#include <random>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Tallowmere::Engine;
+using Tallowmere::Testing::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    PlayerPrefsTest() {
+        Log::SetConsoleLevel(LogLevel::Error);
+        Application::SetDataPath(folder.Path().string());
+        Application::SetCanPersistData(true);
+        PlayerPrefs::Open(folder.Path().string());
+    }
+    ~PlayerPrefsTest() override {
+        PlayerPrefs::Close();
+        Application::SetCanPersistData(true);
+        Log::SetConsoleLevel(LogLevel::Info);
+    }
+
+    fs::path File() const { return folder / "prefs.json"; }
+    void Reopen() { PlayerPrefs::Open(folder.Path().string()); }
+    std::vector<fs::path> DamagedCopies() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().rfind("prefs.json.damaged-", 0) == 0)
+                out.push_back(entry.path());
+        return out;
+    }
+
+    TempFolder folder;
+    MemoryLogSink log;
+};
+
+TEST_F(PlayerPrefsTest, ASetIsSeenAtOnceAndWrittenByTheNextSave) {
+    PlayerPrefs::SetInt("coinAmount", 120);
+    EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 120);
+    EXPECT_TRUE(PlayerPrefs::HasKey("coinAmount"));
+    EXPECT_FALSE(fs::exists(File())) << "nothing is written before a save";
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 120);
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", -7), -7);
+
+    // Unsaved changes are not in the file.
+    PlayerPrefs::SetInt("coinAmount", 5);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 120);
+}
+
+TEST_F(PlayerPrefsTest, TypedValuesComeBackExactly) {
+    const std::vector<std::pair<std::string, PreferenceValue>> cases = {
+        {"int max", INT32_MAX},
+        {"int min", INT32_MIN},
+        {"zero", 0},
+        {"tenth", 0.1f},
+        {"negative zero", -0.0f},
+        {"tiny", std::numeric_limits<float>::denorm_min()},
+        {"huge", std::numeric_limits<float>::max()},
+        {"infinity", std::numeric_limits<float>::infinity()},
+        {"minus infinity", -std::numeric_limits<float>::infinity()},
+        {"text", std::string("Hammer ¤ $ \"quoted\"\nsecond line\t\\")},
+        {"empty text", std::string()},
+        {"key with \"quotes\"\nand a break", 3},
+        {"", 9},
+    };
+    for (const auto& [key, value] : cases) {
+        if (const auto* i = std::get_if<int32_t>(&value)) PlayerPrefs::SetInt(key, *i);
+        if (const auto* f = std::get_if<float>(&value)) PlayerPrefs::SetFloat(key, *f);
+        if (const auto* s = std::get_if<std::string>(&value)) PlayerPrefs::SetString(key, *s);
+    }
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0);
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(PlayerPrefs::HasKey(key));
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            EXPECT_EQ(PlayerPrefs::GetInt(key), *i);
+        }
+        if (const auto* f = std::get_if<float>(&value)) {
+            float back = PlayerPrefs::GetFloat(key);
+            EXPECT_EQ(back, *f);
+            EXPECT_EQ(std::signbit(back), std::signbit(*f));
+        }
+        if (const auto* s = std::get_if<std::string>(&value)) {
+            EXPECT_EQ(PlayerPrefs::GetString(key), *s);
+        }
+    }
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+}
+
+TEST_F(PlayerPrefsTest, AGetOfAnotherKindGivesTheDefaultAndASetReplacesTheKind) {
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 4), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("volume", "none"), "none");
+    PlayerPrefs::SetInt("volume", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("volume"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume", -1.0f), -1.0f);
+}
+
+TEST_F(PlayerPrefsTest, DeletionsAreSavedLikeSets) {
+    PlayerPrefs::SetInt("Level", 7);
+    PlayerPrefs::SetInt("coinAmount", 40);
+    PlayerPrefs::SetString("name", "x");
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::DeleteKey("Level");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 40);
+
+    PlayerPrefs::DeleteAll();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::Snapshot().empty());
+    EXPECT_TRUE(fs::exists(File()));
+}
+
+TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideReportedAndTheGameStartsFromDefaults) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"cut short", R"({"version":1,"values":{"coinAmount":{"int":12)"},
+        {"empty", ""},
+        {"not an object", "[1, 2, 3]"},
+        {"binary", std::string("\x00\xff\x10garbage", 10)},
+        {"no version", R"({"values":{}})"},
+        {"another version", R"({"version":2,"values":{}})"},
+        {"unknown kind", R"({"version":1,"values":{"a":{"bool":true}}})"},
+        {"two kinds", R"({"version":1,"values":{"a":{"int":1,"float":2}}})"},
+        {"int too big", R"({"version":1,"values":{"a":{"int":3000000000}}})"},
+        {"int with decimals", R"({"version":1,"values":{"a":{"int":1.5}}})"},
+        {"float out of range", R"({"version":1,"values":{"a":{"float":1e300}}})"},
+        {"text of the wrong kind", R"({"version":1,"values":{"a":{"string":5}}})"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        for (const fs::path& old : DamagedCopies())
+            fs::remove(old);
+        log.Clear();
+        TempFolder::Write(File(), text);
+
+        Reopen();
+        EXPECT_TRUE(PlayerPrefs::Snapshot().empty());
+        EXPECT_FALSE(fs::exists(File()));
+        auto copies = DamagedCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(TempFolder::Read(copies[0]), text) << "the damaged file is kept as it was";
+        ASSERT_EQ(log.CountLevel(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "damaged"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, copies[0].filename().string()));
+
+        // The game goes on and saves a good file beside the kept one.
+        PlayerPrefs::SetInt("coinAmount", 3);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 3);
+        fs::remove(File());
+    }
+}
+
+TEST_F(PlayerPrefsTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptOne) {
+    TempFolder::Write(File(), "{broken one");
+    Reopen();
+    TempFolder::Write(File(), "{broken two");
+    Reopen();
+    auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 2u);
+    std::set<std::string> texts{TempFolder::Read(copies[0]), TempFolder::Read(copies[1])};
+    EXPECT_EQ(texts, (std::set<std::string>{"{broken one", "{broken two"}));
+}
+
+TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenKeepsValuesInMemoryOnly) {
+    // A folder below a plain file can never be made, whoever runs the test.
+    TempFolder::Write(folder / "plain-file", "x");
+    fs::path unusable = folder / "plain-file" / "data";
+    EXPECT_FALSE(DataFiles::UseFolder(unusable));
+    EXPECT_FALSE(Application::CanPersistData());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "progress will not be kept"));
+
+    PlayerPrefs::Open(unusable.string());
+    PlayerPrefs::SetInt("coinAmount", 9);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 9);
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+}
+
+TEST_F(PlayerPrefsTest, TheStoreOpensTheDataFolderOnFirstUse) {
+    TempFolder::Write(File(), PlayerPrefs::Encode({{"Level", 4}}));
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 4);
+    EXPECT_EQ(PlayerPrefs::FilePath(), File().string());
+}
+
+// The saved text for round n: long enough that a save takes a while, so kills land inside saves.
+std::string Payload(int32_t n) {
+    std::string text = "round " + std::to_string(n) + ":";
+    text.append(static_cast<size_t>(48 * 1024), static_cast<char>('a' + n % 26));
+    return text;
+}
+
+TEST_F(PlayerPrefsTest, AProcessKilledWhileSavingAlwaysLeavesTheOldOrTheNewFile) {
+    std::mt19937 random(20240611u);
+    std::uniform_int_distribution<int> delayUs(200, 25000);
+    int32_t loaded = 0;
+    int roundsWithSaves = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            PlayerPrefs::Open(folder.Path().string());
+            int32_t n = PlayerPrefs::GetInt("counter", 0);
+            for (;;) {
+                ++n;
+                PlayerPrefs::SetInt("counter", n);
+                PlayerPrefs::SetFloat("half", static_cast<float>(n) / 2.0f);
+                PlayerPrefs::SetString("text", Payload(n));
+                if (!PlayerPrefs::Save()) ::_exit(3);
+                if (::write(pipeFds[1], &n, sizeof n) != sizeof n) ::_exit(4);
+            }
+        }
+        ::close(pipeFds[1]);
+        ::usleep(static_cast<useconds_t>(delayUs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself with " << WEXITSTATUS(status);
+
+        int32_t reported = -1, n = 0;
+        while (::read(pipeFds[0], &n, sizeof n) == sizeof n)
+            reported = n;
+        ::close(pipeFds[0]);
+
+        log.Clear();
+        Reopen();
+        ASSERT_EQ(log.CountLevel(LogLevel::Warning), 0) << "the file must always load";
+        int32_t counter = PlayerPrefs::GetInt("counter", 0);
+        EXPECT_EQ(PlayerPrefs::GetFloat("half"), static_cast<float>(counter) / 2.0f);
+        if (counter > 0) {
+            EXPECT_EQ(PlayerPrefs::GetString("text"), Payload(counter));
+        }
+        // Old or new: the last save that finished, or the one the kill interrupted.
+        int32_t finished = reported >= 0 ? reported : loaded;
+        EXPECT_TRUE(counter == finished || counter == finished + 1)
+            << "loaded " << counter << ", last finished save " << finished;
+        if (reported >= 0) ++roundsWithSaves;
+        loaded = counter;
+    }
+    EXPECT_GT(roundsWithSaves, 0);
+    EXPECT_TRUE(DamagedCopies().empty());
+
+    // Killed saves leave their temporary files; the next start clears those of processes that are gone.
+    DataFiles::UseFolder(folder.Path());
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+} // namespace
