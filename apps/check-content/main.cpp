@@ -1,6 +1,7 @@
 // check-content [DIR]: checks every content file below DIR (default: content) and reports every problem
 // with its file, JSON pointer and what was expected; exits 1 when there is any.
 
+#include "apps/game/AllTypes.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // Every library's registration function is called here (and in the game binary), so that the check
     // knows the same types the game does.
     TypeRegistry& types = TypeRegistry::Global();
+    Tallowmere::Apps::RegisterAllTypes(types);
     std::vector<std::string> args(argv + 1, argv + argc);
     return RunCheckContent(args, std::cout, types);
 }
