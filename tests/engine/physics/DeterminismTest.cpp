@@ -1,0 +1,88 @@
+// The same scene, built and run twice, ends with bit-identical poses.
+
+#include "tests/engine/physics/PhysicsFixture.h"
+
+#include "engine/core/Host.h"
+#include "engine/core/QuaternionMath.h"
+#include "engine/core/Random.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <cstring>
+
+namespace Tallowmere::Testing {
+namespace {
+
+using namespace Engine;
+
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+};
+
+// Counts trigger entries, so that messages are part of the run.
+class EntryCounter : public Component {
+public:
+    int* count = nullptr;
+    void OnTriggerEnter(Collider*) override { ++*count; }
+};
+
+std::vector<Pose> RunScene(int& entries) {
+    World world;
+    Host host(world);
+    host.SetFixedDelta(1.0 / 60.0); // not a multiple of the step: interpolation and uneven frames
+    Random::InitState(7);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({30, 1, 30});
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->SetPosition({0, 0.5f, 0});
+    auto* zoneBox = zone->AddComponent<BoxCollider>();
+    zoneBox->SetSize({3, 1, 3});
+    zoneBox->SetIsTrigger(true);
+    zone->AddComponent<EntryCounter>()->count = &entries;
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* g = GameObject::Create("Body");
+        g->transform()->SetPosition(
+            {Random::Range(-2.0f, 2.0f), 1.0f + i * 0.6f, Random::Range(-2.0f, 2.0f)});
+        g->transform()->SetRotation(
+            Quat::Euler(Random::Range(0.0f, 90.0f), Random::Range(0.0f, 90.0f), 0.0f));
+        switch (i % 3) {
+        case 0:
+            g->AddComponent<BoxCollider>()->SetSize({0.8f, 0.5f, 0.6f});
+            break;
+        case 1:
+            g->AddComponent<SphereCollider>()->SetRadius(0.3f);
+            break;
+        default:
+            g->AddComponent<CapsuleCollider>()->SetHeight(1.0f);
+            break;
+        }
+        auto* rb = g->AddComponent<Rigidbody>();
+        if (i % 4 == 0) rb->SetInterpolation(RigidbodyInterpolation::Interpolate);
+        bodies.push_back(rb);
+    }
+    host.RunSeconds(4.0);
+    std::vector<Pose> poses;
+    for (Rigidbody* rb : bodies)
+        poses.push_back({rb->transform()->Position(), rb->transform()->Rotation()});
+    return poses;
+}
+
+TEST(DeterminismTest, SameSceneRunTwiceEndsWithIdenticalPoses) {
+    Physics::ResetSettings();
+    int entries1 = 0;
+    int entries2 = 0;
+    std::vector<Pose> first = RunScene(entries1);
+    std::vector<Pose> second = RunScene(entries2);
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_GT(entries1, 0);
+    EXPECT_EQ(entries1, entries2);
+    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(Pose)), 0);
+    // And the scene did something.
+    EXPECT_NE(first[10].position.y, 1.0f + 10 * 0.6f);
+}
+
+} // namespace
+} // namespace Tallowmere::Testing
