@@ -35,6 +35,7 @@ void Collider::SetCenter(const Vector3& center) {
 
 void Collider::SetSharedMaterial(PhysicMaterial* material) {
     m_material = material;
+    if (m_state && m_world) m_world->MaterialChanged(this);
 }
 
 void Collider::ShapeChanged() {

@@ -25,6 +25,15 @@ struct BodyState;
 struct ColliderState;
 struct JointState;
 
+// Which message handlers the components of one object have, recomputed when its component list changes.
+// Components are only ever appended, and instance ids are never reused, so the count and the id of the
+// last component tell whether the list is the one seen before.
+struct ReceiverCache {
+    size_t count = static_cast<size_t>(-1);
+    int64_t lastId = -1;
+    uint8_t mask = 0;
+};
+
 // What the broad-phase filter knows about one Bullet collision object (its user pointer).
 struct ActorInfo {
     BodyState* body = nullptr; // the owning body, also for a body's trigger objects
@@ -61,6 +70,8 @@ struct ColliderState {
     uint32_t seenVersion = 0;
     Vector3 scale{1.0f};
     float volume = 1.0f;
+    ReceiverCache receivers;
+    bool hasMaterial = false;
 
     // Exact geometry in the shape frame (world units), for ray casts.
     btVector3 halfExtents{0.5f, 0.5f, 0.5f};
@@ -120,6 +131,7 @@ struct BodyState {
     btVector3 stepStartVelocity{0.0f, 0.0f, 0.0f};
     btTransform stepStartPose = btTransform::getIdentity();
     bool moveTarget = false; // a kinematic move whose pose the transform takes after the step
+    ReceiverCache receivers;
 };
 
 } // namespace Tallowmere::Engine::PhysicsDetail

@@ -88,6 +88,9 @@ void InstallCallbacks() {
 }
 
 constexpr int kAllFilter = -1;
+// Colliders without a material: Bullet multiplies the two frictions, so each side gets the square root
+// of the default and a contact gets the default; colliders with a material get theirs per contact point.
+const float kDefaultObjectFriction = std::sqrt(0.6f);
 
 template <class T>
 void EraseValue(std::vector<T*>& list, const T* value) {
@@ -246,7 +249,13 @@ void PhysicsWorld::ApplyBodyType(BodyState& b) {
     Rigidbody& rb = *b.rigidbody;
     btRigidBody& body = *b.body;
     int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
-    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    bool custom = false;
+    for (const ColliderState* c : b.colliders)
+        custom |= !c->isTrigger && c->hasMaterial;
+    flags = custom ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK
+                   : flags & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    body.setFriction(kDefaultObjectFriction);
+    body.setRestitution(0.0f);
     if (b.kinematic) {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -432,6 +441,27 @@ void PhysicsWorld::ColliderChanged(Collider* collider) {
     QueueAttach(*c);
 }
 
+void PhysicsWorld::MaterialChanged(Collider* collider) {
+    ColliderState* c = collider->m_state;
+    if (!c) return;
+    c->hasMaterial = collider->SharedMaterial() != nullptr;
+    if (c->ownObject) UpdateMaterialFlags(*c->ownObject, c->hasMaterial);
+    if (c->body && !c->isTrigger) {
+        bool custom = false;
+        for (const ColliderState* other : c->body->colliders)
+            custom |= !other->isTrigger && other->hasMaterial;
+        UpdateMaterialFlags(*c->body->body, custom);
+    }
+}
+
+void PhysicsWorld::UpdateMaterialFlags(btCollisionObject& object, bool custom) {
+    int flags = object.getCollisionFlags();
+    object.setCollisionFlags(custom ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK
+                                    : flags & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    object.setFriction(kDefaultObjectFriction);
+    object.setRestitution(0.0f);
+}
+
 void PhysicsWorld::QueueAttach(ColliderState& c) {
     if (c.pending) return;
     c.pending = true;
@@ -455,6 +485,7 @@ void PhysicsWorld::Attach(ColliderState& c) {
     if (c.attached && c.body == owner && !c.shapeDirty && sameLayer) return;
     Detach(c);
     c.layer = layer;
+    c.hasMaterial = c.collider->SharedMaterial() != nullptr;
     BuildShape(c);
     c.body = owner;
     if (owner) {
@@ -503,9 +534,10 @@ void PhysicsWorld::AddStaticObject(ColliderState& c) {
     btCollisionObject& o = *c.ownObject;
     o.setCollisionShape(c.shape.get());
     o.setUserPointer(&c.info);
-    int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
+    UpdateMaterialFlags(o, c.hasMaterial);
     // Triggers keep testing sleeping bodies that rest in them; solid statics sleep like Bullet's own.
     o.forceActivationState(c.isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     o.setWorldTransform(StaticPose(c));
@@ -524,8 +556,7 @@ void PhysicsWorld::AddTriggerObject(ColliderState& c) {
     btCollisionObject& o = *c.ownObject;
     o.setCollisionShape(c.shape.get());
     o.setUserPointer(&c.info);
-    o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                        btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     o.forceActivationState(DISABLE_DEACTIVATION);
     o.setWorldTransform(CurrentFrame(b) * c.local);
     m_dynamics->addCollisionObject(&o, 1, kAllFilter);

@@ -51,6 +51,7 @@ public:
     void RemoveCollider(Collider* collider);
     // Geometry, trigger flag or centre changed.
     void ColliderChanged(Collider* collider);
+    void MaterialChanged(Collider* collider);
     void AddJoint(Joint* joint);
     void RemoveJoint(Joint* joint);
     void JointChanged(Joint* joint);
@@ -96,6 +97,8 @@ private:
         uint32_t contactCount = 0;
         btVector3 impulse{0.0f, 0.0f, 0.0f}; // on a
         bool trigger = false;
+        bool aListens = false;
+        bool bListens = false;
     };
     enum class Phase { Enter, Stay, Exit };
 
@@ -121,6 +124,7 @@ private:
     void BuildJoint(PhysicsDetail::JointState& joint);
     void DestroyJoint(PhysicsDetail::JointState& joint);
     void UpdateListMembership(PhysicsDetail::BodyState& body);
+    void UpdateMaterialFlags(btCollisionObject& object, bool custom);
 
     // Transforms.
     btTransform TransformFrame(const Transform* transform) const;
@@ -141,7 +145,7 @@ private:
     void ScanContacts();
     void DispatchMessages();
     void Deliver(Pair& pair, Phase phase, const std::vector<ContactRecord>& records);
-    bool Listens(const PhysicsDetail::ColliderState& collider, uint8_t bit) const;
+    bool Listens(PhysicsDetail::ColliderState& collider, uint8_t bit) const;
     PhysicsDetail::ColliderState* PointCollider(const btCollisionObject* object, int index) const;
     void ReleaseRetired();
 

@@ -76,14 +76,29 @@ bool KeyLess(uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) {
 
 } // namespace
 
-bool PhysicsWorld::Listens(const ColliderState& c, uint8_t bit) const {
-    auto scan = [bit](const GameObject* object) {
-        for (const auto& component : object->Components())
-            if ((component->CallbackMask() & bit) && component->CanReceiveMessages()) return true;
-        return false;
-    };
-    if (scan(c.object)) return true;
-    return c.body && c.body->object != c.object && scan(c.body->object);
+namespace {
+
+uint8_t ReceiverMask(const GameObject* object, ReceiverCache& cache) {
+    const auto& components = object->Components();
+    const size_t count = components.size();
+    const int64_t lastId = count ? components.back()->InstanceId() : -1;
+    if (count != cache.count || lastId != cache.lastId) {
+        uint8_t mask = 0;
+        for (const auto& component : components)
+            mask |= component->CallbackMask();
+        cache.count = count;
+        cache.lastId = lastId;
+        cache.mask = mask;
+    }
+    return cache.mask;
+}
+
+} // namespace
+
+bool PhysicsWorld::Listens(ColliderState& c, uint8_t bit) const {
+    // Who may receive; whether each one still can is asked at delivery.
+    if (ReceiverMask(c.object, c.receivers) & bit) return true;
+    return c.body && c.body->object != c.object && (ReceiverMask(c.body->object, c.body->receivers) & bit);
 }
 
 ColliderState* PhysicsWorld::PointCollider(const btCollisionObject* object, int index) const {
@@ -120,12 +135,16 @@ void PhysicsWorld::SweepContinuous() {
             SweepCollector collector(*c, info, hits);
             m_dynamics->convexSweepTest(convex, fromFrame * c->local, toFrame * c->local, collector, 0.0f);
             for (ColliderState* other : hits) {
-                if (!Listens(*c, ComponentCallback::Trigger) && !Listens(*other, ComponentCallback::Trigger))
-                    continue;
+                bool selfListens = Listens(*c, ComponentCallback::Trigger);
+                bool otherListens = Listens(*other, ComponentCallback::Trigger);
+                if (!selfListens && !otherListens) continue;
                 Pair pair;
                 pair.trigger = true;
-                pair.a = c->id < other->id ? c : other;
-                pair.b = c->id < other->id ? other : c;
+                const bool selfFirst = c->id < other->id;
+                pair.a = selfFirst ? c : other;
+                pair.b = selfFirst ? other : c;
+                pair.aListens = selfFirst ? selfListens : otherListens;
+                pair.bListens = selfFirst ? otherListens : selfListens;
                 pair.keyA = pair.a->id;
                 pair.keyB = pair.b->id;
                 m_swept.push_back(pair);
@@ -161,7 +180,9 @@ void PhysicsWorld::ScanContacts() {
         ColliderState* c1 = PointCollider(o1, first.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
         const uint8_t bit = trigger ? ComponentCallback::Trigger : ComponentCallback::Collision;
-        if (!Listens(*c0, bit) && !Listens(*c1, bit)) continue;
+        const bool l0 = Listens(*c0, bit);
+        const bool l1 = Listens(*c1, bit);
+        if (!l0 && !l1) continue;
         if (trigger) {
             // A trigger meets what it overlaps, not what only comes near it.
             bool overlaps = false;
@@ -174,6 +195,8 @@ void PhysicsWorld::ScanContacts() {
         const bool zeroFirst = c0->id < c1->id;
         pair.a = zeroFirst ? c0 : c1;
         pair.b = zeroFirst ? c1 : c0;
+        pair.aListens = zeroFirst ? l0 : l1;
+        pair.bListens = zeroFirst ? l1 : l0;
         pair.keyA = pair.a->id;
         pair.keyB = pair.b->id;
         if (!trigger) {
@@ -242,8 +265,12 @@ void PhysicsWorld::Deliver(Pair& pair, Phase phase, const std::vector<ContactRec
         Collider* otherCollider = other.ref.Get();
         // A collider that was destroyed has no side any more, and is no "other" to tell about.
         if (!selfCollider || !otherCollider) continue;
+        const uint8_t bit = pair.trigger ? ComponentCallback::Trigger : ComponentCallback::Collision;
+        // Receivers were found by the scan; a pair that ends is looked at afresh.
+        const bool listens =
+            phase == Phase::Exit ? Listens(self, bit) : (s == 0 ? pair.aListens : pair.bListens);
+        if (!listens) continue;
         if (pair.trigger) {
-            if (!Listens(self, ComponentCallback::Trigger)) continue;
             ForEachReceiver(self, ComponentCallback::Trigger, [&](Component* receiver) {
                 switch (phase) {
                 case Phase::Enter:
@@ -259,7 +286,6 @@ void PhysicsWorld::Deliver(Pair& pair, Phase phase, const std::vector<ContactRec
             });
             continue;
         }
-        if (!Listens(self, ComponentCallback::Collision)) continue;
         auto fill = [&](Collision& collision) {
             collision.collider = otherCollider;
             collision.rigidbody = other.body ? other.body->rigidbody : nullptr;

@@ -219,8 +219,8 @@ void PhysicsWorld::ApplyMovesAndForces(BodyState& b, float step) {
         rb.m_pendingAngularAcceleration = Vector3(0.0f);
         rb.m_pendingAngularVelocityChange = Vector3(0.0f);
         body.activate(true);
+        ClampAngular(b);
     }
-    ClampAngular(b);
 }
 
 // --- The step -------------------------------------------------------------------------------------------
