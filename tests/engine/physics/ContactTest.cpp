@@ -72,6 +72,27 @@ public:
     }
 };
 
+TEST_F(ContactTest, OnlyObjectsWithHandlersAreTold) {
+    class Silent : public Component {};
+    class TriggerOnly : public Component {
+    public:
+        void OnTriggerExit(Collider*) override {}
+    };
+    EXPECT_EQ(CallbackMaskOf<Silent>() & (ComponentCallback::Collision | ComponentCallback::Trigger), 0);
+    EXPECT_EQ(CallbackMaskOf<TriggerOnly>(), ComponentCallback::Trigger);
+    EXPECT_EQ(CallbackMaskOf<MessageRecorder>(), ComponentCallback::Collision | ComponentCallback::Trigger);
+
+    // A receiver added while two bodies already touch hears the contact from then on.
+    Ground();
+    Rigidbody* box = DynamicBox("Box", {0.0f, 0.5f, 0.0f});
+    box->gameObject()->AddComponent<Silent>();
+    Steps(3);
+    auto* late = box->gameObject()->AddComponent<MessageRecorder>();
+    Steps(2);
+    EXPECT_EQ(late->Count("CollisionEnter"), 1);
+    EXPECT_EQ(late->Count("CollisionStay"), 1);
+}
+
 TEST_F(ContactTest, FailingHandlerIsLoggedAndTheOthersStillHearIt) {
     Ground();
     Rigidbody* box = DynamicBox("Box", {0.0f, 1.0f, 0.0f});

@@ -5,7 +5,10 @@
 #include "engine/core/Host.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <cstring>
@@ -63,10 +66,28 @@ std::vector<Pose> RunScene(int& entries) {
         if (i % 4 == 0) rb->SetInterpolation(RigidbodyInterpolation::Interpolate);
         bodies.push_back(rb);
     }
+    // And a 2D pile beside it.
+    GameObject* floor2D = GameObject::Create("Floor 2D");
+    floor2D->transform()->SetPosition({100, -0.5f, 0});
+    floor2D->AddComponent<BoxCollider2D>()->SetSize({20, 1});
+    std::vector<Transform*> bodies2D;
+    for (int i = 0; i < 30; ++i) {
+        GameObject* g = GameObject::Create("Body 2D");
+        g->transform()->SetPosition({100 + Random::Range(-2.0f, 2.0f), 1.0f + i * 0.7f, 0});
+        if (i % 2) {
+            g->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+        } else {
+            g->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.4f});
+        }
+        g->AddComponent<Rigidbody2D>();
+        bodies2D.push_back(g->transform());
+    }
     host.RunSeconds(4.0);
     std::vector<Pose> poses;
     for (Rigidbody* rb : bodies)
         poses.push_back({rb->transform()->Position(), rb->transform()->Rotation()});
+    for (Transform* t : bodies2D)
+        poses.push_back({t->Position(), t->Rotation()});
     return poses;
 }
 
