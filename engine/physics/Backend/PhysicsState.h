@@ -87,6 +87,12 @@ struct JointState {
     BodyState* b = nullptr; // null: tied to the world
     std::unique_ptr<btTypedConstraint> constraint;
     bool dirty = true;
+    // The joint frame in the transform frames of the two bodies (or the world), taken when the joint first
+    // acted, so that it survives changes of the bodies' centres of mass and rebuilds.
+    btTransform frameA = btTransform::getIdentity();
+    btTransform frameB = btTransform::getIdentity();
+    const Rigidbody* framesFor[2] = {nullptr, nullptr};
+    bool framesValid = false;
 };
 
 struct BodyState {

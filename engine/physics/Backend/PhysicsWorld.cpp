@@ -707,6 +707,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     }
     b.solidCount = static_cast<int>(solids.size());
 
+    const btTransform oldCom = b.com;
     btCollisionShape* shape = m_placeholderShape.get();
     btVector3 inertia;
     b.compound.reset();
@@ -772,6 +773,12 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         RecordTransform(b);
     }
     UpdateListMembership(b);
+    if (!(oldCom == b.com)) RefreshJoints(b);
+}
+
+void PhysicsWorld::RefreshJoints(BodyState& b) {
+    for (JointState* joint : std::vector<JointState*>(b.joints))
+        BuildJoint(*joint);
 }
 
 // --- Flush ----------------------------------------------------------------------------------------------
@@ -850,6 +857,7 @@ void PhysicsWorld::JointChanged(Joint* joint) {
     if (!state) return;
     DestroyJoint(*state);
     state->dirty = true;
+    state->framesValid = false;
     m_jointsDirty = true;
 }
 
@@ -887,38 +895,53 @@ void PhysicsWorld::BuildJoint(JointState& j) {
     if (a->shapeDirty) RebuildBody(*a);
     if (b && b->shapeDirty) RebuildBody(*b);
 
-    Transform* t = joint.transform();
-    btVector3 anchor = ToBt(t->TransformPoint(joint.Anchor()));
-    Vector3 axisLocal = joint.Axis();
-    if (glm::dot(axisLocal, axisLocal) < 1e-12f) axisLocal = Vector3(1, 0, 0);
-    btVector3 axis = ToBt(glm::normalize(t->TransformDirection(axisLocal)));
-    btVector3 second;
-    if (auto* character = dynamic_cast<CharacterJoint*>(&joint)) {
-        second = ToBt(t->TransformDirection(character->SwingAxis()));
-    } else {
-        second = btVector3(0, 1, 0);
+    const Rigidbody* bodies[2] = {a->rigidbody, b ? b->rigidbody : nullptr};
+    if (!j.framesValid || j.framesFor[0] != bodies[0] || j.framesFor[1] != bodies[1]) {
+        // The frame from the poses now, kept relative to each body's transform.
+        Transform* t = joint.transform();
+        btVector3 anchor = ToBt(t->TransformPoint(joint.Anchor()));
+        Vector3 axisLocal = joint.Axis();
+        if (glm::dot(axisLocal, axisLocal) < 1e-12f) axisLocal = Vector3(1, 0, 0);
+        btVector3 axis = ToBt(glm::normalize(t->TransformDirection(axisLocal)));
+        btVector3 second;
+        if (auto* character = dynamic_cast<CharacterJoint*>(&joint)) {
+            second = ToBt(t->TransformDirection(character->SwingAxis()));
+        } else {
+            second = btVector3(0, 1, 0);
+        }
+        second -= axis * axis.dot(second);
+        if (second.length2() < 1e-8f) {
+            btVector3 p, q;
+            btPlaneSpace1(axis, p, q);
+            second = p;
+        }
+        second.normalize();
+        btVector3 third = axis.cross(second);
+        btMatrix3x3 basis;
+        if (dynamic_cast<HingeJoint*>(&joint)) {
+            // Bullet turns a hinge about the frame's z axis.
+            basis.setValue(second.x(), third.x(), axis.x(), second.y(), third.y(), axis.y(), second.z(),
+                           third.z(), axis.z());
+        } else {
+            // Bullet twists a cone about the frame's x axis and swings about z (span 1) and y (span 2).
+            basis.setValue(axis.x(), second.x(), third.x(), axis.y(), second.y(), third.y(), axis.z(),
+                           second.z(), third.z());
+        }
+        btTransform world(basis, anchor);
+        j.frameA = TransformFrame(a->transform).inverseTimes(world);
+        j.frameB = b ? TransformFrame(b->transform).inverseTimes(world) : world;
+        j.framesFor[0] = bodies[0];
+        j.framesFor[1] = bodies[1];
+        j.framesValid = true;
     }
-    second -= axis * axis.dot(second);
-    if (second.length2() < 1e-8f) {
-        btVector3 p, q;
-        btPlaneSpace1(axis, p, q);
-        second = p;
-    }
-    second.normalize();
-    btVector3 third = axis.cross(second);
+    btTransform inA = a->comInverse * j.frameA;
+    btTransform inB = b ? b->comInverse * j.frameB : j.frameB;
 
-    btTransform aWorld = TransformFrame(a->transform) * a->com;
-    btTransform bWorld = b ? TransformFrame(b->transform) * b->com : btTransform::getIdentity();
     std::unique_ptr<btTypedConstraint> constraint;
     if (auto* hinge = dynamic_cast<HingeJoint*>(&joint)) {
-        // Bullet turns a hinge about the frame's z axis.
-        btMatrix3x3 basis(second.x(), third.x(), axis.x(), second.y(), third.y(), axis.y(), second.z(),
-                          third.z(), axis.z());
-        btTransform frame(basis, anchor);
-        btTransform inA = aWorld.inverse() * frame;
         std::unique_ptr<btHingeConstraint> c;
         if (b) {
-            c = std::make_unique<btHingeConstraint>(*a->body, *b->body, inA, bWorld.inverse() * frame);
+            c = std::make_unique<btHingeConstraint>(*a->body, *b->body, inA, inB);
         } else {
             c = std::make_unique<btHingeConstraint>(*a->body, inA);
         }
@@ -928,15 +951,10 @@ void PhysicsWorld::BuildJoint(JointState& j) {
         }
         constraint = std::move(c);
     } else {
-        // Bullet twists a cone about the frame's x axis and swings about z (span 1) and y (span 2).
         auto* character = dynamic_cast<CharacterJoint*>(&joint);
-        btMatrix3x3 basis(axis.x(), second.x(), third.x(), axis.y(), second.y(), third.y(), axis.z(),
-                          second.z(), third.z());
-        btTransform frame(basis, anchor);
-        btTransform inA = aWorld.inverse() * frame;
         std::unique_ptr<btConeTwistConstraint> c;
         if (b) {
-            c = std::make_unique<btConeTwistConstraint>(*a->body, *b->body, inA, bWorld.inverse() * frame);
+            c = std::make_unique<btConeTwistConstraint>(*a->body, *b->body, inA, inB);
         } else {
             c = std::make_unique<btConeTwistConstraint>(*a->body, inA);
         }

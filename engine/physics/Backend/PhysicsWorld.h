@@ -123,6 +123,8 @@ private:
     void RefilterObject(btCollisionObject* object);
     void BuildJoint(PhysicsDetail::JointState& joint);
     void DestroyJoint(PhysicsDetail::JointState& joint);
+    // The body's centre of mass moved: its joints are rebuilt on their kept frames.
+    void RefreshJoints(PhysicsDetail::BodyState& body);
     void UpdateListMembership(PhysicsDetail::BodyState& body);
     void UpdateMaterialFlags(btCollisionObject& object, bool custom);
 

@@ -163,6 +163,7 @@ void PhysicsWorld::SyncChildColliders(BodyState& b) {
             } else {
                 b.body->setCenterOfMassTransform(frame * b.com);
             }
+            RefreshJoints(b);
         }
     }
 }

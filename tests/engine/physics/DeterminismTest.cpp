@@ -1,4 +1,4 @@
-// The same scene, built and run twice, ends with bit-identical poses.
+// The same scene, built and run twice (headless and presenting), ends with bit-identical poses.
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -30,8 +30,9 @@ public:
     void OnTriggerEnter(Collider*) override { ++*count; }
 };
 
-std::vector<Pose> RunScene(int& entries) {
+std::vector<Pose> RunScene(int& entries, bool presenting) {
     World world;
+    world.SetPresenting(presenting);
     Host host(world);
     host.SetFixedDelta(1.0 / 60.0); // not a multiple of the step: interpolation and uneven frames
     Random::InitState(7);
@@ -95,8 +96,9 @@ TEST(DeterminismTest, SameSceneRunTwiceEndsWithIdenticalPoses) {
     Physics::ResetSettings();
     int entries1 = 0;
     int entries2 = 0;
-    std::vector<Pose> first = RunScene(entries1);
-    std::vector<Pose> second = RunScene(entries2);
+    // Headless, then as if in a window: physics does not depend on drawing.
+    std::vector<Pose> first = RunScene(entries1, false);
+    std::vector<Pose> second = RunScene(entries2, true);
     ASSERT_EQ(first.size(), second.size());
     EXPECT_GT(entries1, 0);
     EXPECT_EQ(entries1, entries2);

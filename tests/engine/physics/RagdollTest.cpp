@@ -107,6 +107,32 @@ TEST_F(RagdollTest, KinematicLimbsFollowTheAnimatedBodyUntilTheRagdollTakesOver)
     EXPECT_LT(glm::length(spineBottom - pelvisTop), 0.05f);
 }
 
+TEST_F(RagdollTest, LimbsWhoseCollidersComeOnLaterStayOnTheirJoints) {
+    // While alive the limbs have no colliders (their centre of mass is their origin); the ragdoll turns
+    // them on, which moves each limb's centre of mass to its collider.
+    Ground();
+    Ragdoll r = Build({0.0f, 1.5f, 0.0f});
+    for (Rigidbody* rb : {r.chest, r.leftLeg, r.rightLeg})
+        rb->GetComponent<Collider>()->SetEnabled(false);
+    for (Rigidbody* rb : {r.pelvis, r.chest, r.leftLeg, r.rightLeg})
+        rb->SetIsKinematic(true);
+    Steps(3);
+    for (Rigidbody* rb : {r.chest, r.leftLeg, r.rightLeg}) {
+        auto* collider = rb->GetComponent<Collider>();
+        collider->SetCenter({0.0f, 0.1f, 0.0f});
+        collider->SetEnabled(true);
+        rb->SetIsKinematic(false);
+    }
+    r.pelvis->SetIsKinematic(false);
+    StepSeconds(3.0);
+    Vector3 kneeTop = r.leftLeg->transform()->TransformPoint({0.0f, 0.4f, 0.0f});
+    Vector3 hip = r.pelvis->transform()->TransformPoint({-0.18f, -0.15f, 0.0f});
+    EXPECT_LT(glm::length(kneeTop - hip), 0.05f);
+    Vector3 spineBottom = r.chest->transform()->TransformPoint({0.0f, -0.35f, 0.0f});
+    Vector3 pelvisTop = r.pelvis->transform()->TransformPoint({0.0f, 0.2f, 0.0f});
+    EXPECT_LT(glm::length(spineBottom - pelvisTop), 0.05f);
+}
+
 TEST_F(RagdollTest, HingeStaysWithinItsLimits) {
     GameObject* door = Create("Door");
     door->transform()->SetPosition({0.0f, 5.0f, 0.0f});
