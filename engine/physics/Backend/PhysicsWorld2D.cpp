@@ -727,8 +727,9 @@ void PhysicsWorld2D::ScanContacts() {
             for (int p = 0; p < points; ++p)
                 m_currentRecords.push_back({manifold.points[p], normal, manifold.separations[p]});
             auto begin = m_currentRecords.begin() + pair.first;
-            std::stable_sort(begin, begin + points,
-                             [](const Record& x, const Record& y) { return x.separation < y.separation; });
+            for (auto it = begin + 1; it < begin + points; ++it)
+                for (auto k = it; k > begin && k->separation < (k - 1)->separation; --k)
+                    std::iter_swap(k, k - 1);
         }
         m_current.push_back(pair);
     }

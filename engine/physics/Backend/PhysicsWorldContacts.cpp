@@ -211,9 +211,10 @@ void PhysicsWorld::ScanContacts() {
                 pair.impulse += normal * point.getAppliedImpulse();
             }
             auto begin = m_currentRecords.begin() + pair.firstContact;
-            std::stable_sort(begin, begin + points, [](const ContactRecord& x, const ContactRecord& y) {
-                return x.separation < y.separation;
-            });
+            // A manifold holds at most four points: an insertion sort keeps them in order without a buffer.
+            for (auto it = begin + 1; it < begin + points; ++it)
+                for (auto k = it; k > begin && k->separation < (k - 1)->separation; --k)
+                    std::iter_swap(k, k - 1);
         }
         m_current.push_back(pair);
     }
