@@ -46,6 +46,7 @@ struct Collider2DState {
 
 struct Body2DState {
     Rigidbody2D* rigidbody = nullptr;
+    Ref<Rigidbody2D> ref;
     Transform* transform = nullptr;
     GameObject* object = nullptr;
     uint64_t id = 0;

@@ -83,6 +83,7 @@ struct ColliderState {
 
 struct JointState {
     Joint* joint = nullptr;
+    Ref<Joint> ref;
     BodyState* a = nullptr;
     BodyState* b = nullptr; // null: tied to the world
     std::unique_ptr<btTypedConstraint> constraint;
@@ -97,6 +98,7 @@ struct JointState {
 
 struct BodyState {
     Rigidbody* rigidbody = nullptr;
+    Ref<Rigidbody> ref;
     Transform* transform = nullptr;
     GameObject* object = nullptr;
     uint64_t id = 0;
@@ -113,6 +115,7 @@ struct BodyState {
     btTransform com = btTransform::getIdentity();
     btTransform comInverse = btTransform::getIdentity();
     btVector3 localInertia{1.0f, 1.0f, 1.0f};
+    float inertiaMass = 1.0f; // the mass localInertia is for
 
     bool kinematic = false;
     bool inWorld = false;

@@ -138,8 +138,9 @@ void PhysicsWorld::Shutdown(World&) {
     m_shutDown = true;
     for (auto& joint : m_joints)
         DestroyJoint(*joint);
+    // Objects that outlived the world's last rounds of destruction may be gone already.
     for (auto& joint : m_joints)
-        if (joint->joint) joint->joint->m_state = nullptr;
+        if (joint->ref.Get()) joint->joint->m_state = nullptr;
     m_joints.clear();
     for (auto& collider : m_colliders) {
         RemoveOwnObject(*collider);
@@ -147,7 +148,7 @@ void PhysicsWorld::Shutdown(World&) {
     }
     for (auto& body : m_bodies) {
         RemoveBodyFromWorld(*body);
-        if (body->rigidbody) body->rigidbody->m_state = nullptr;
+        if (body->ref.Get()) body->rigidbody->m_state = nullptr;
     }
     m_current.clear();
     m_previous.clear();
@@ -177,6 +178,7 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
     auto state = std::make_unique<BodyState>();
     BodyState& b = *state;
     b.rigidbody = rigidbody;
+    b.ref = rigidbody;
     b.transform = object->transform();
     b.object = object;
     b.id = rigidbody->CreationOrder();
@@ -327,10 +329,10 @@ void PhysicsWorld::SetKinematic(BodyState& b, bool kinematic) {
 }
 
 void PhysicsWorld::MassChanged(BodyState& b) {
-    if (b.kinematic) return;
     // Inertia grows with the mass for the same shapes.
-    float oldMass = b.body->getInvMass() > 0.0f ? 1.0f / b.body->getInvMass() : b.rigidbody->m_mass;
-    if (oldMass > 0.0f) b.localInertia *= b.rigidbody->m_mass / oldMass;
+    if (b.inertiaMass > 0.0f) b.localInertia *= b.rigidbody->m_mass / b.inertiaMass;
+    b.inertiaMass = b.rigidbody->m_mass;
+    if (b.kinematic) return;
     b.body->setMassProps(b.rigidbody->m_mass, b.localInertia);
     b.body->updateInertiaTensor();
     // Gravity is stored as a force in Bullet.
@@ -744,6 +746,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         if (!(inertia[i] > 1e-9f)) inertia[i] = 1e-9f;
     b.comInverse = b.com.inverse();
     b.localInertia = inertia;
+    b.inertiaMass = rb.m_mass;
     b.body->setCollisionShape(shape);
     ApplyBodyType(b);
     b.body->setCenterOfMassTransform(frame * b.com);
@@ -838,6 +841,7 @@ void PhysicsWorld::AddJoint(Joint* joint) {
     if (m_shutDown || joint->m_state) return;
     auto state = std::make_unique<JointState>();
     state->joint = joint;
+    state->ref = joint;
     joint->m_state = state.get();
     m_joints.push_back(std::move(state));
     m_jointsDirty = true;

@@ -143,7 +143,7 @@ void PhysicsWorld2D::Shutdown(World&) {
     for (auto& c : m_colliders)
         if (c->ref.Get()) c->collider->m_state = nullptr;
     for (auto& b : m_bodies)
-        b->rigidbody->m_state = nullptr;
+        if (b->ref.Get()) b->rigidbody->m_state = nullptr;
     m_current.clear();
     m_previous.clear();
     m_statics.clear();
@@ -170,6 +170,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D* rigidbody) {
     auto state = std::make_unique<Body2DState>();
     Body2DState& b = *state;
     b.rigidbody = rigidbody;
+    b.ref = rigidbody;
     b.transform = object->transform();
     b.object = object;
     b.id = rigidbody->CreationOrder();
@@ -514,8 +515,12 @@ void PhysicsWorld2D::SyncTransforms() {
     }
     for (auto& body : m_bodies)
         SyncBody(*body, m_lastStep);
-    for (Collider2DState* c : m_statics)
+    for (size_t i = 0; i < m_statics.size();) {
+        Collider2DState* c = m_statics[i];
         SyncStatic(*c);
+        if (i < m_statics.size() && m_statics[i] == c) ++i; // it may have left for a body
+    }
+    if (!m_pending.empty()) Flush();
 }
 
 void PhysicsWorld2D::SyncBody(Body2DState& b, float step) {
@@ -559,6 +564,12 @@ void PhysicsWorld2D::SyncBody(Body2DState& b, float step) {
         uint32_t version = c->transform->WorldVersion();
         if (version == c->seenVersion) continue;
         c->seenVersion = version;
+        if (ResolveOwner(*c) != &b) {
+            // Re-parented away from the body.
+            Detach(*c);
+            QueueAttach(*c);
+            return;
+        }
         b2Transform local = RelativeTo(b.transform, c->transform);
         Vector3 lossy = glm::abs(c->transform->LossyScale());
         if (local.p == c->local.p && local.q.s == c->local.q.s && local.q.c == c->local.q.c &&
@@ -575,6 +586,12 @@ void PhysicsWorld2D::SyncStatic(Collider2DState& c) {
     uint32_t version = c.transform->WorldVersion();
     if (version == c.seenVersion) return;
     c.seenVersion = version;
+    if (ResolveOwner(c)) {
+        // Re-parented under a body.
+        Detach(c);
+        QueueAttach(c);
+        return;
+    }
     Vector3 lossy = glm::abs(c.transform->LossyScale());
     if (Vector2(lossy.x, lossy.y) != c.scale) {
         DestroyFixtures(c);

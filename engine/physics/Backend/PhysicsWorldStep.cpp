@@ -93,8 +93,13 @@ void PhysicsWorld::SyncTransforms() {
     Flush();
     for (auto& body : m_bodies)
         SyncBody(*body);
-    for (ColliderState* c : m_statics)
+    for (size_t i = 0; i < m_statics.size();) {
+        ColliderState* c = m_statics[i];
         SyncStatic(*c);
+        if (i < m_statics.size() && m_statics[i] == c) ++i; // it may have left for a body
+    }
+    // Colliders whose object moved under another body go there now.
+    if (!m_pending.empty()) Flush();
 }
 
 void PhysicsWorld::SyncBody(BodyState& b) {
@@ -141,6 +146,12 @@ void PhysicsWorld::SyncChildColliders(BodyState& b) {
         uint32_t version = c->transform->WorldVersion();
         if (version == c->seenVersion) continue;
         c->seenVersion = version;
+        if (ResolveOwner(*c) != &b) {
+            // Re-parented away from the body.
+            Detach(*c);
+            QueueAttach(*c);
+            return;
+        }
         if (glm::abs(c->transform->LossyScale()) != c->scale) {
             c->shapeDirty = true;
             RebuildBody(b);
@@ -172,6 +183,12 @@ void PhysicsWorld::SyncStatic(ColliderState& c) {
     uint32_t version = c.transform->WorldVersion();
     if (version == c.seenVersion) return;
     c.seenVersion = version;
+    if (ResolveOwner(c)) {
+        // Re-parented under a body.
+        Detach(c);
+        QueueAttach(c);
+        return;
+    }
     if (glm::abs(c.transform->LossyScale()) != c.scale) {
         c.shapeDirty = true;
         BuildShape(c);

@@ -35,6 +35,22 @@ TEST_F(HierarchyTest, CollidersJoinTheNearestBodyAboveThem) {
     EXPECT_EQ(fingerBox->AttachedRigidbody(), handBody);
 }
 
+TEST_F(HierarchyTest, ReparentedColliderChangesBody) {
+    Rigidbody* cart = DynamicBox("Cart", {0, 5, 0});
+    cart->SetUseGravity(false);
+    BoxCollider* crate = StaticBox("Crate", {3, 5, 0});
+    Steps(1);
+    EXPECT_EQ(crate->AttachedRigidbody(), nullptr);
+    crate->transform()->SetParent(cart->transform());
+    Steps(1);
+    EXPECT_EQ(crate->AttachedRigidbody(), cart);
+    EXPECT_NEAR(cart->CenterOfMass().x, 1.5f, 1e-4f);
+    crate->transform()->SetParent(nullptr);
+    Steps(1);
+    EXPECT_EQ(crate->AttachedRigidbody(), nullptr);
+    EXPECT_NEAR(cart->CenterOfMass().x, 0.0f, 1e-4f);
+}
+
 TEST_F(HierarchyTest, CompoundBodyHasTheMassCentreOfItsColliders) {
     GameObject* root = Create("Dumbbell");
     root->transform()->SetPosition({0, 5, 0});

@@ -187,6 +187,24 @@ TEST_F(RigidbodyTest, KinematicBodyKeepsItsVelocityForWhenItBecomesDynamic) {
     EXPECT_NEAR(rb->transform()->Position().z, 0.8f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, MassChangedWhileKinematicCountsWhenItBecomesDynamic) {
+    Rigidbody* rb = DynamicBox("Body", {0.0f, 5.0f, 0.0f});
+    rb->SetUseGravity(false);
+    rb->SetAngularDrag(0.0f);
+    rb->SetIsKinematic(true);
+    Steps(1);
+    rb->SetMass(6.0f);
+    rb->SetIsKinematic(false);
+    // A unit cube of mass 6: I = 6 (1 + 1) / 12 = 1.
+    EXPECT_NEAR(rb->InertiaTensor().x, 1.0f, 0.1f);
+    float inertia = rb->InertiaTensor().z;
+    rb->AddTorque({0, 0, 1}, ForceMode::Impulse);
+    rb->AddForce({6, 0, 0}, ForceMode::Impulse);
+    Steps(1);
+    EXPECT_NEAR(rb->AngularVelocity().z, 1.0f / inertia, 1e-4f);
+    EXPECT_NEAR(rb->Velocity().x, 1.0f, 1e-5f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodyIgnoresForcesAndGravity) {
     Rigidbody* rb = DynamicBox("Body", {0.0f, 5.0f, 0.0f});
     rb->SetIsKinematic(true);
