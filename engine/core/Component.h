@@ -36,6 +36,11 @@ enum : uint8_t {
     Update = 1u << 0,
     LateUpdate = 1u << 1,
     FixedUpdate = 1u << 2,
+    // Message handlers: physics builds contact data only for pairs whose objects have a receiver.
+    Collision = 1u << 3,   // OnCollisionEnter, Stay or Exit
+    Trigger = 1u << 4,     // OnTriggerEnter, Stay or Exit
+    Collision2D = 1u << 5, // the 2D forms
+    Trigger2D = 1u << 6,
     All = 0xFFu,
 };
 }
@@ -162,7 +167,7 @@ private:
     std::vector<SequenceHandle> m_sequences;
 };
 
-// Which per-frame handlers a type overrides, known at compile time.
+// Which per-frame and message handlers a type overrides, known at compile time.
 template <class T>
 constexpr uint8_t CallbackMaskOf() {
     uint8_t mask = 0;
@@ -172,6 +177,26 @@ constexpr uint8_t CallbackMaskOf() {
         mask |= ComponentCallback::LateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
         mask |= ComponentCallback::FixedUpdate;
+    using CollisionHandler = void (Component::*)(const Collision&);
+    using TriggerHandler = void (Component::*)(Collider*);
+    using Collision2DHandler = void (Component::*)(const Collision2D&);
+    using Trigger2DHandler = void (Component::*)(Collider2D*);
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHandler> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHandler> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHandler>)
+        mask |= ComponentCallback::Collision;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHandler> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHandler> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHandler>)
+        mask |= ComponentCallback::Trigger;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision2DHandler> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay2D), Collision2DHandler> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit2D), Collision2DHandler>)
+        mask |= ComponentCallback::Collision2D;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger2DHandler> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger2DHandler> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger2DHandler>)
+        mask |= ComponentCallback::Trigger2D;
     return mask;
 }
 

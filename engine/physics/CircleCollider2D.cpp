@@ -1,0 +1,20 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include <cmath>
+
+namespace Tallowmere::Engine {
+
+void CircleCollider2D::SetRadius(float radius) {
+    m_radius = std::abs(radius);
+    ShapeChanged();
+}
+
+Collider2DShape CircleCollider2D::Shape() const {
+    Collider2DShape shape;
+    shape.kind = Collider2DShape::Kind::Circle;
+    shape.offset = Offset();
+    shape.radius = m_radius;
+    return shape;
+}
+
+} // namespace Tallowmere::Engine

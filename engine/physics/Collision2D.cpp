@@ -1,0 +1,28 @@
+#include "engine/physics/Collision2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Tallowmere::Engine {
+
+const ContactPoint2D& Collision2D::GetContact(int index) const {
+    if (index < 0 || index >= ContactCount())
+        throw std::out_of_range("Contact " + std::to_string(index) + " of " + std::to_string(ContactCount()));
+    return contacts[static_cast<size_t>(index)];
+}
+
+GameObject* Collision2D::gameObject() const {
+    if (rigidbody) return rigidbody->gameObject();
+    return collider ? collider->gameObject() : nullptr;
+}
+
+Transform* Collision2D::transform() const {
+    GameObject* object = gameObject();
+    return object ? object->transform() : nullptr;
+}
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,20 @@
+#pragma once
+// Surface properties of 2D colliders: a data asset shared by every collider that uses it. Read when the
+// collider is (re)built; contacts combine two materials as sqrt(f1 x f2) for friction and the larger
+// bounciness.
+
+#include "engine/core/Object.h"
+
+namespace Tallowmere::Engine {
+
+class PhysicsMaterial2D final : public Object {
+public:
+    PhysicsMaterial2D() = default;
+    explicit PhysicsMaterial2D(float friction_, float bounciness_ = 0.0f)
+        : friction(friction_), bounciness(bounciness_) {}
+
+    float friction = 0.4f;
+    float bounciness = 0.0f;
+};
+
+} // namespace Tallowmere::Engine

@@ -1,0 +1,22 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+namespace Tallowmere::Engine {
+
+// A unit square until points are given.
+PolygonCollider2D::PolygonCollider2D()
+    : m_points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
+
+void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
+    m_points = std::move(points);
+    ShapeChanged();
+}
+
+Collider2DShape PolygonCollider2D::Shape() const {
+    Collider2DShape shape;
+    shape.kind = Collider2DShape::Kind::Polygon;
+    shape.offset = Offset();
+    shape.points = &m_points;
+    return shape;
+}
+
+} // namespace Tallowmere::Engine

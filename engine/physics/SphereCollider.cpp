@@ -1,0 +1,20 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <cmath>
+
+namespace Tallowmere::Engine {
+
+void SphereCollider::SetRadius(float radius) {
+    m_radius = std::abs(radius);
+    ShapeChanged();
+}
+
+ColliderShape SphereCollider::Shape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Sphere;
+    shape.center = Center();
+    shape.radius = m_radius;
+    return shape;
+}
+
+} // namespace Tallowmere::Engine
