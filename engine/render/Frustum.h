@@ -2,7 +2,7 @@
 // The six planes of a camera's view volume, for the visibility test of renderer bounds.
 
 #include "engine/core/MathTypes.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace Tallowmere::Engine {
 

@@ -4,7 +4,7 @@
 // made once and shared by everyone. The renderer uploads a mesh again when its version changes.
 
 #include "engine/core/MathTypes.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
