@@ -1,17 +1,38 @@
 // The game binary: parses the command line, then runs the app shell. Until the game itself lands the
 // shell runs a small engine demo scene.
 
+#include "apps/game/AllTypes.h"
 #include "apps/game/DemoScene.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Application.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/LaunchOptions.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
 using namespace Tallowmere::Engine;
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tallowmere";
+    Tallowmere::Apps::RegisterAllTypes(TypeRegistry::Global());
+    // The shipped content, wherever the game is started from; TALLOWMERE_CONTENT_DIR points elsewhere.
+    const char* contentOverride = std::getenv("TALLOWMERE_CONTENT_DIR");
+    const std::string contentRoot =
+        contentOverride && *contentOverride ? contentOverride : TALLOWMERE_DEFAULT_CONTENT_DIR;
+    Application::SetContentRoot(contentRoot);
+    // `check-content [DIR]` checks the authored content instead of playing.
+    if (argc > 1 && std::strcmp(argv[1], "check-content") == 0) {
+        std::vector<std::string> args(argv + 2, argv + argc);
+        if (args.empty()) args.push_back(contentRoot);
+        return RunCheckContent(args, std::cout, TypeRegistry::Global());
+    }
     LaunchOptions::ParseResult parsed = LaunchOptions::Parse(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "error: %s\n\n%s", parsed.error.c_str(), LaunchOptions::Usage(program).c_str());

@@ -1,0 +1,13 @@
+#pragma once
+// Every type that content may name, from every library of the program. The game binary and the content
+// check call this once at start-up, so that both know exactly the same types.
+
+namespace Tallowmere::Engine {
+class TypeRegistry;
+}
+
+namespace Tallowmere::Apps {
+
+void RegisterAllTypes(Engine::TypeRegistry& types);
+
+} // namespace Tallowmere::Apps

@@ -1,0 +1,89 @@
+#pragma once
+// An authored event list (a button's clicks, an amount changed, a death reaction): the calls bound in
+// content, invoked in order, then the listeners that code adds. The list is an object of its own: copying
+// an EventList shares the same list (so several owners can share one), assigning a fresh EventList
+// replaces it. Instantiate and clone give the copy its own list with the authored calls (redirected into
+// the copied tree) and no code listeners.
+//
+//   EventList<int> OnAmountChanged;            // raises with the new amount
+//   OnAmountChanged.AddListener(this, &Bar::OnAmount);
+//   OnAmountChanged.Invoke(amount);
+
+#include "engine/content/EventCall.h"
+#include "engine/core/Event.h"
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace Tallowmere::Engine {
+
+template <class... Args>
+class EventList {
+    static_assert(sizeof...(Args) <= 1, "an authored event list passes at most one argument");
+
+public:
+    // The kind of argument the calls that pass on the raiser's argument receive (None: they cannot).
+    static constexpr ArgumentKind RaisedKind() {
+        if constexpr (sizeof...(Args) == 0) {
+            return ArgumentKind::None;
+        } else {
+            return Detail::ParameterTraits<std::tuple_element_t<0, std::tuple<Args...>>>::Kind;
+        }
+    }
+
+    EventList() : m_data(std::make_shared<Data>()) {}
+
+    // Calls the authored calls in order, then the code listeners.
+    void Invoke(Args... args) const {
+        std::shared_ptr<Data> keep = m_data; // a call may replace its owner's list
+        if (!keep->calls.empty()) {
+            if constexpr (sizeof...(Args) == 0) {
+                Detail::InvokeCalls(keep->calls, MethodArgument());
+            } else {
+                Detail::InvokeCalls(keep->calls, Detail::ToArgument(args...));
+            }
+        }
+        keep->listeners.Raise(args...);
+    }
+
+    // --- Code listeners (see Event) ---
+    template <class T>
+    void AddListener(T* object, void (T::*method)(Args...)) {
+        m_data->listeners.Add(object, method);
+    }
+    template <class T>
+    bool RemoveListener(T* object, void (T::*method)(Args...)) {
+        return m_data->listeners.Remove(object, method);
+    }
+    EventToken AddListener(std::function<void(Args...)> callback, const Object* owner = nullptr) {
+        return m_data->listeners.Add(std::move(callback), owner);
+    }
+    bool RemoveListener(EventToken token) { return m_data->listeners.Remove(token); }
+    void RemoveAllListeners() { m_data->listeners.Clear(); }
+    int ListenerCount() const { return m_data->listeners.Count(); }
+
+    // --- Authored calls ---
+    const std::vector<EventCall>& Calls() const { return m_data->calls; }
+    std::vector<EventCall>& Calls() { return m_data->calls; }
+    void AddCall(EventCall call) { m_data->calls.push_back(std::move(call)); }
+    int CallCount() const { return static_cast<int>(m_data->calls.size()); }
+
+    // Whether both name the same list.
+    bool SharesWith(const EventList& other) const { return m_data == other.m_data; }
+    // A separate list with the same authored calls and no listeners.
+    EventList Clone() const {
+        EventList copy;
+        copy.m_data->calls = m_data->calls;
+        return copy;
+    }
+
+private:
+    struct Data {
+        std::vector<EventCall> calls;
+        Event<Args...> listeners;
+    };
+    std::shared_ptr<Data> m_data;
+};
+
+} // namespace Tallowmere::Engine

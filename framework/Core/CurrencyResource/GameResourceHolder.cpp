@@ -1,0 +1,47 @@
+#include "framework/Core/CurrencyResource/GameResourceHolder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace Tallowmere::Core {
+
+void GameResourceHolder::Awake() {
+    if (!I) I = this;
+    if (I.Get() != this) Engine::Object::Destroy(gameObject());
+}
+
+void GameResourceHolder::Start() {
+    LoadResources();
+}
+
+void GameResourceHolder::OnApplicationPause(bool paused) {
+    if (paused) SaveResources();
+}
+
+void GameResourceHolder::LoadResources() {
+    ResourceInt* coin = GetResourceInt(kCoinResource);
+    if (!coin) throw std::invalid_argument("The resource \"coin\" of " + Name() + " is not a whole number.");
+    coin->SetAmount(Engine::PlayerPrefs::GetInt(kCoinAmountKey, 0));
+    m_loaded = true;
+}
+
+bool GameResourceHolder::WriteResources() {
+    if (!m_loaded) {
+        if (!m_refusalLogged) {
+            m_refusalLogged = true;
+            Engine::Log::Info("The coin balance is not saved before it has been loaded.", this);
+        }
+        return false;
+    }
+    ResourceInt* coin = GetResourceInt(kCoinResource);
+    if (!coin) return false;
+    Engine::PlayerPrefs::SetInt(kCoinAmountKey, coin->Amount());
+    return true;
+}
+
+void GameResourceHolder::SaveResources() {
+    if (WriteResources()) Engine::PlayerPrefs::Save();
+}
+
+} // namespace Tallowmere::Core

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tallowmere::Core {
+
+// A sample listener for the two OnAmountChanged events: bind either handler in a scene to see every new
+// amount in the information log.
+class Listener : public Engine::Component {
+public:
+    void ValueChange(int value);
+    void FloatValueChange(float value);
+};
+
+} // namespace Tallowmere::Core

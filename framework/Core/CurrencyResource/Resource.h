@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/Core/CurrencyResource/ResourceType.h"
+
+namespace Tallowmere::Core {
+
+// The base of the two resource kinds: a named amount of one ResourceType held by a ResourceHolder. A
+// plain object owned by its holder.
+class Resource {
+public:
+    explicit Resource(ResourceType resourceType) : type(std::move(resourceType)) {}
+    virtual ~Resource() = default;
+    Resource(const Resource&) = delete;
+    Resource& operator=(const Resource&) = delete;
+
+    const ResourceType& Type() const { return type; }
+
+    // Announces the current amount to the listeners, whether or not it changed.
+    virtual void FireChangeEvent() {}
+
+protected:
+    ResourceType type;
+};
+
+} // namespace Tallowmere::Core

@@ -1,0 +1,15 @@
+#include "framework/Core/CurrencyResource/ResourceDatabase.h"
+
+#include <stdexcept>
+
+namespace Tallowmere::Core {
+
+const ResourceType& ResourceDatabase::GetResource(std::string_view resourceName) const {
+    auto it = _resources.find(resourceName);
+    if (it == _resources.end())
+        throw std::out_of_range("The resource database has no resource named \"" + std::string(resourceName) +
+                                "\".");
+    return it->second;
+}
+
+} // namespace Tallowmere::Core

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/Core/CurrencyResource/Resource.h"
+#include "framework/Core/CurrencyResource/ValueRange.h"
+
+#include "engine/core/Event.h"
+
+namespace Tallowmere::Core {
+
+// A decimal resource. The same rules as ResourceInt with float amounts; a value that is not a finite
+// number (NaN, an infinity, or a sum that overflows to one) is refused, so the amount is always finite.
+class ResourceFloat final : public Resource {
+public:
+    explicit ResourceFloat(ResourceType resourceType) : Resource(std::move(resourceType)) {}
+
+    ValueRange<float> Range;
+    Engine::Event<float> OnAmountChanged;
+
+    float Amount() const { return _amount; }
+    // A value that is not finite is refused with a warning and changes nothing.
+    void SetAmount(float value);
+
+    void Earn(float earning);
+    void Spend(float spending);
+    // False, changing nothing, when the target lies outside Range or is not finite.
+    bool TryEarn(float earning);
+    bool TrySpend(float spending);
+
+    void FireChangeEvent() override;
+
+private:
+    bool TrySet(float target);
+
+    float _amount = 0.0f;
+};
+
+} // namespace Tallowmere::Core

@@ -1,0 +1,40 @@
+#include "framework/Core/CurrencyResource/ResourceInt.h"
+
+#include "framework/Core/CurrencyResource/SaturatingMath.h"
+
+namespace Tallowmere::Core {
+
+void ResourceInt::SetAmount(int32_t value) {
+    const int32_t clamped = Range.Clamp(value);
+    if (clamped == _amount) return;
+    _amount = clamped;
+    OnAmountChanged.Raise(clamped);
+}
+
+void ResourceInt::Earn(int32_t earning) {
+    SetAmount(SaturatingAdd(_amount, earning));
+}
+
+void ResourceInt::Spend(int32_t spending) {
+    SetAmount(SaturatingSubtract(_amount, spending));
+}
+
+bool ResourceInt::TryEarn(int32_t earning) {
+    return TrySet(SaturatingAdd(_amount, earning));
+}
+
+bool ResourceInt::TrySpend(int32_t spending) {
+    return TrySet(SaturatingSubtract(_amount, spending));
+}
+
+bool ResourceInt::TrySet(int32_t target) {
+    if (!Range.IsValueInRange(target)) return false;
+    SetAmount(target);
+    return true;
+}
+
+void ResourceInt::FireChangeEvent() {
+    OnAmountChanged.Raise(_amount);
+}
+
+} // namespace Tallowmere::Core

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/Core/CurrencyResource/Resource.h"
+#include "framework/Core/CurrencyResource/ValueRange.h"
+
+#include "engine/core/Event.h"
+
+#include <cstdint>
+
+namespace Tallowmere::Core {
+
+// A whole-number resource (the coin balance). Its amount stays inside Range and every change is
+// announced through OnAmountChanged with the new amount. Sums that would leave the 32-bit range are
+// pinned to its ends before the range is applied.
+class ResourceInt final : public Resource {
+public:
+    explicit ResourceInt(ResourceType resourceType) : Resource(std::move(resourceType)) {}
+
+    // A new resource forbids negative amounts and has no maximum.
+    ValueRange<int32_t> Range;
+    // Raised with the new amount after every change; listeners see the new Amount().
+    Engine::Event<int32_t> OnAmountChanged;
+
+    int32_t Amount() const { return _amount; }
+    // Stores the value clamped to Range and raises OnAmountChanged, unless that equals the amount.
+    void SetAmount(int32_t value);
+
+    // Never fail: the target is clamped.
+    void Earn(int32_t earning);
+    void Spend(int32_t spending);
+    // False, changing nothing, when the target lies outside Range.
+    bool TryEarn(int32_t earning);
+    bool TrySpend(int32_t spending);
+
+    void FireChangeEvent() override;
+
+private:
+    bool TrySet(int32_t target);
+
+    int32_t _amount = 0;
+};
+
+} // namespace Tallowmere::Core

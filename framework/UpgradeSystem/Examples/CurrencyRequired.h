@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/UpgradeSystem/UpgradeRequirement.h"
+
+namespace Tallowmere::UpgradeSystem {
+
+// The sample requirement of UpgradeExample: an amount of its plain currency counter. It has no logic of
+// its own; the sample upgrade kind reads RequiredAmount in its hooks.
+class CurrencyRequired : public UpgradeRequirement {
+public:
+    int RequiredAmount = 0;
+
+    float EvaluateRequirement() const override { return 1.0f; }
+};
+
+} // namespace Tallowmere::UpgradeSystem

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/UpgradeSystem/UpgradeRequirement.h"
+
+namespace Tallowmere::UpgradeSystem {
+
+// A player level to reach (ResourceManager::I->Level): the fraction reached below it, 1 from it on.
+class LevelRequired : public UpgradeRequirement {
+public:
+    int _levelRequired = 1;
+
+    float EvaluateRequirement() const override;
+};
+
+} // namespace Tallowmere::UpgradeSystem

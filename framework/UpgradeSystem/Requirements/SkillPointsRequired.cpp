@@ -1,0 +1,19 @@
+#include "framework/UpgradeSystem/Requirements/SkillPointsRequired.h"
+
+#include "framework/Core/CurrencyResource/ResourceManager.h"
+#include "framework/Core/CurrencyResource/SaturatingMath.h"
+
+namespace Tallowmere::UpgradeSystem {
+
+float SkillPointsRequired::EvaluateRequirement() const {
+    return Core::ResourceManager::I->SkillPoints < _requiredSkillPoint ? 0.0f : 1.0f;
+}
+
+bool SkillPointsRequired::Process(bool bringResourcesBack) {
+    int& points = Core::ResourceManager::I->SkillPoints;
+    points = bringResourcesBack ? Core::SaturatingAdd(points, _requiredSkillPoint)
+                                : Core::SaturatingSubtract(points, _requiredSkillPoint);
+    return true;
+}
+
+} // namespace Tallowmere::UpgradeSystem

@@ -1,0 +1,19 @@
+#include "framework/UpgradeSystem/UpgradeHolder.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Tallowmere::UpgradeSystem {
+
+Upgrade& UpgradeHolder::GetUpgrade(std::string_view upgradeKey) const {
+    for (const auto& upgrade : Upgrades)
+        if (upgrade && upgrade->Key == upgradeKey) return *upgrade;
+    throw std::out_of_range("Upgrade with name \"" + std::string(upgradeKey) + "\" not found!");
+}
+
+bool UpgradeHolder::TryApplyUpgrade(std::string_view upgradeKey) {
+    if (!IsUpgradable) return false;
+    return GetUpgrade(upgradeKey).TryApplyNextStage();
+}
+
+} // namespace Tallowmere::UpgradeSystem

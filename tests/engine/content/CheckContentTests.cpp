@@ -1,0 +1,143 @@
+// check-content: every problem of a tree at once, with file and pointer; the command's output and codes.
+
+#include "tests/engine/content/ContentFixture.h"
+
+#include "engine/content/ContentCheck.h"
+#include "engine/content/DiskContentFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Tallowmere::Testing {
+namespace {
+
+class CheckContentTest : public ContentFixture {};
+
+TEST_F(CheckContentTest, ReportsEveryProblemOfTheTreeAtOnce) {
+    Add("project.json", R"({"project": {"tags": ["Coin"], "layers": {"8": "Enemy"}}})");
+    Add("ok/coin.json",
+        R"({"template": {"name": "Coin", "tag": "Coin", "layer": "Enemy", "components": [{"$type": "Health"}]}})");
+    Add("ok/skill.json", R"({"asset": {"$type": "Skill", "charges": 2}})");
+    Add("bad/enemy.json",
+        R"({"template": {"name": "Enemy", "components": [{"$type": "Health", "max": "x"}]}})");
+    Add("bad/level.json", R"({"scene": [
+        {"$template": "bad/enemy.json"},
+        {"$template": "bad/enemy.json"},
+        {"name": "S", "components": [{"$type": "Linker", "typedSpawn": "ok/skill.json", "spawn": "ok/coin.json"}]},
+        {"name": "T", "components": [{"$type": "Linker", "typedSpawn": "ok/coin.json", "skill": "bad/skills.json#x"}]}]})");
+    Add("bad/skills.json",
+        R"({"assets": [{"$id": "x", "$type": "Skill", "next": "ok/none.json"}, {"$type": "Skill"}]})");
+    Add("bad/weird.json", R"({"thing": 1})");
+    Add("bad/syntax.json", R"({"scene": [)");
+    Add("notes.txt", "not content");
+    ContentCheckReport report = CheckContent(files);
+    EXPECT_EQ(report.files, 8u);
+    std::vector<std::string> lines;
+    for (const ContentIssue& issue : report.issues)
+        lines.push_back(issue.ToString());
+    const std::vector<std::string> expected = {
+        "bad/enemy.json:/template/components/0/max: expected a whole number from -2147483648 to 2147483647, "
+        "found "
+        "the string \"x\"",
+        "bad/level.json:/scene/2/components/0/typedSpawn: the template 'ok/skill.json' cannot be used: the "
+        "file is not "
+        "a template file ({\"template\": object})",
+        // Within a file, problems come in the order they were found: objects first, then values.
+        "bad/skills.json:/assets/1: each asset of a file of several needs an \"$id\"",
+        "bad/skills.json:/assets/0/next: the data asset 'ok/none.json' cannot be loaded: there is no such "
+        "file",
+        "bad/syntax.json:/: invalid JSON: parse error at line 1, column 12: syntax error while parsing value "
+        "- "
+        "unexpected end of input; expected '[', '{', or a literal",
+        "bad/weird.json:/: expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" "
+        "or "
+        "\"project\"",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(CheckContentTest, ATypedTemplateMustCarryItsComponent) {
+    Add("coin.json", R"({"template": {"name": "Coin"}})");
+    Add("s.json",
+        R"({"scene": [{"name": "S", "components": [{"$type": "Linker", "typedSpawn": "coin.json"}]}]})");
+    ContentCheckReport report = CheckContent(files);
+    ASSERT_EQ(report.issues.size(), 1u);
+    EXPECT_EQ(
+        report.issues[0].ToString(),
+        "s.json:/scene/0/components/0/typedSpawn: the template 'coin.json' has no Health on its root object");
+}
+
+TEST_F(CheckContentTest, NothingOfTheCheckedContentRuns) {
+    Add("s.json", R"({"scene": [{"name": "S", "components": [{"$type": "Probe", "label": "s"}]}]})");
+    Add("t.json", R"({"template": {"name": "T", "components": [{"$type": "Probe", "label": "t"}]}})");
+    size_t before = world->ObjectCount();
+    EXPECT_FALSE(CheckContent(files).HasProblems());
+    EXPECT_TRUE(Probe::Journal().empty());
+    EXPECT_EQ(World::Current(), world.get());
+    EXPECT_EQ(world->ObjectCount(), before);
+}
+
+class CheckContentDiskTest : public ::testing::Test {
+protected:
+    CheckContentDiskTest() {
+        RegisterContentTestTypes();
+        root = std::filesystem::temp_directory_path() / ("tallowmere_check_" + std::to_string(::getpid()));
+        outside = root.string() + "_outside";
+        std::filesystem::remove_all(root);
+        std::filesystem::remove_all(outside);
+        std::filesystem::create_directories(root / "levels");
+        std::filesystem::create_directories(outside);
+    }
+    ~CheckContentDiskTest() override {
+        std::filesystem::remove_all(root);
+        std::filesystem::remove_all(outside);
+    }
+    void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+    int Run(const std::vector<std::string>& args, std::string& output) {
+        std::ostringstream out;
+        int code = RunCheckContent(args, out);
+        output = out.str();
+        return code;
+    }
+
+    std::filesystem::path root;
+    std::filesystem::path outside;
+};
+
+TEST_F(CheckContentDiskTest, ACleanTreePassesAndABrokenOneFailsWithEveryLine) {
+    Write(root / "levels/one.json",
+          R"({"scene": [{"name": "One", "components": [{"$type": "Health", "max": 3}]}]})");
+    std::string output;
+    EXPECT_EQ(Run({root.string()}, output), 0) << output;
+    EXPECT_EQ(output, "content OK: 1 files below " + root.string() + "\n");
+
+    // A link that leads out of the root, as a file and as a reference.
+    Write(outside / "secret.json", R"({"asset": {"$type": "Skill"}})");
+    std::filesystem::create_symlink(outside / "secret.json", root / "levels/link.json");
+    std::filesystem::create_directory_symlink(outside, root / "away");
+    Write(
+        root / "levels/two.json",
+        R"({"scene": [{"name": "Two", "components": [{"$type": "Linker", "skill": "away/secret.json"}, {"$type": "Health", "max": true}]}]})");
+    EXPECT_EQ(Run({root.string()}, output), 1);
+    EXPECT_EQ(output,
+              "levels/link.json:/: the path leads out of the content root through a link\n"
+              "levels/two.json:/scene/0/components/0/skill: the data asset 'away/secret.json' cannot be "
+              "loaded: the path leads out of the content root through a link\n"
+              "levels/two.json:/scene/0/components/1/max: expected a whole number from -2147483648 to "
+              "2147483647, found true\n"
+              "3 errors in 2 of 3 files below " +
+                  root.string() + "\n");
+}
+
+TEST_F(CheckContentDiskTest, ArgumentsAndMissingFolders) {
+    std::string output;
+    EXPECT_EQ(Run({"a", "b"}, output), 2);
+    EXPECT_NE(output.find("usage: check-content [DIR]"), std::string::npos);
+    EXPECT_EQ(Run({(root / "nothing").string()}, output), 1);
+    EXPECT_NE(output.find("is not a folder"), std::string::npos);
+}
+
+} // namespace
+} // namespace Tallowmere::Testing
