@@ -3,12 +3,17 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace Tallowmere::Engine {
 
 namespace {
 
-using Table = std::map<std::string, std::unique_ptr<AnimatedProperty>, std::less<>>;
+// Entries are owned by `storage` and found through `byName`, where aliases share an entry.
+struct Table {
+    std::vector<std::unique_ptr<AnimatedProperty>> storage;
+    std::map<std::string, AnimatedProperty*, std::less<>> byName;
+};
 
 Table& Properties() {
     static Table table;
@@ -37,21 +42,43 @@ const AnimatedProperty& AnimatedPropertyRegistry::Register(AnimatedProperty prop
     }
     std::string key = Key(property.typeName, property.property);
     Table& table = Properties();
-    auto it = table.find(key);
-    if (it != table.end()) {
-        *it->second = std::move(property); // in place: bound animators keep their pointer
+    auto it = table.byName.find(key);
+    if (it != table.byName.end()) {
+        // In place: bound animators keep their pointer. An aliased entry keeps the name it was
+        // registered under first.
+        property.typeName = it->second->typeName;
+        property.property = it->second->property;
+        *it->second = std::move(property);
         return *it->second;
     }
-    auto [inserted, ok] =
-        table.emplace(std::move(key), std::make_unique<AnimatedProperty>(std::move(property)));
-    (void)ok;
-    return *inserted->second;
+    table.storage.push_back(std::make_unique<AnimatedProperty>(std::move(property)));
+    AnimatedProperty* entry = table.storage.back().get();
+    table.byName.emplace(std::move(key), entry);
+    return *entry;
+}
+
+const AnimatedProperty& AnimatedPropertyRegistry::RegisterAlias(std::string_view typeName,
+                                                                std::string_view property,
+                                                                std::string_view targetType,
+                                                                std::string_view targetProperty) {
+    if (typeName.empty() || property.empty()) {
+        throw std::invalid_argument("AnimatedPropertyRegistry: an alias needs a type name and a name");
+    }
+    Table& table = Properties();
+    auto target = table.byName.find(Key(targetType, targetProperty));
+    if (target == table.byName.end()) {
+        throw std::invalid_argument("AnimatedPropertyRegistry: " + std::string(targetType) + "." +
+                                    std::string(targetProperty) + " is not registered");
+    }
+    AnimatedProperty* entry = target->second;
+    table.byName.insert_or_assign(Key(typeName, property), entry);
+    return *entry;
 }
 
 const AnimatedProperty* AnimatedPropertyRegistry::Find(std::string_view typeName, std::string_view property) {
     Table& table = Properties();
-    auto it = table.find(Key(typeName, property));
-    return it == table.end() ? nullptr : it->second.get();
+    auto it = table.byName.find(Key(typeName, property));
+    return it == table.byName.end() ? nullptr : it->second;
 }
 
 } // namespace Tallowmere::Engine

@@ -8,7 +8,9 @@
 // A clip then binds "alpha" of type "CanvasGroup", or "color.r" ... "color.a" of type "Image". The getter
 // and setter may be member functions or callables taking the component. Process-wide; registering the
 // same type and property again replaces the accessors (entries are never removed, so animators may keep
-// pointers to them).
+// pointers to them). An alias gives a property a second name (Unity's "m_Color" beside "color", or
+// "material._Color" beside "material._BaseColor"): both names find the same entry, so clips that use
+// either drive one value.
 
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +33,12 @@ public:
                                                  Get get, Set set);
     // Throws std::invalid_argument when a name is empty or an accessor is missing.
     static const AnimatedProperty& Register(AnimatedProperty property);
+    // Makes `property` of `typeName` another name for the registered `targetProperty` of `targetType`
+    // (registering under either name afterwards replaces the shared accessors). Throws
+    // std::invalid_argument when a name is empty or the target is not registered.
+    static const AnimatedProperty& RegisterAlias(std::string_view typeName, std::string_view property,
+                                                 std::string_view targetType,
+                                                 std::string_view targetProperty);
     // Null when that type and property were not registered.
     static const AnimatedProperty* Find(std::string_view typeName, std::string_view property);
 

@@ -111,6 +111,16 @@ Ray Camera::ScreenPointToRay(const Vector3& s) const {
     return ViewportPointToRay(Vector3(s.x / PixelWidth(), s.y / PixelHeight(), 0.0f));
 }
 
+float Camera::PixelsPerUnitAt(const Vector3& p) const {
+    const float height = static_cast<float>(PixelHeight());
+    if (orthographic) return orthographicSize > 0.0f ? height / (2.0f * orthographicSize) : 0.0f;
+    Transform* t = transform();
+    float depth = glm::dot(p - t->Position(), t->Forward());
+    if (depth <= 1e-6f) return 0.0f;
+    float tanHalf = std::tan(Mathf::Clamp(fieldOfView, 0.01f, 179.0f) * 0.5f * Mathf::Deg2Rad);
+    return height / (2.0f * depth * tanHalf);
+}
+
 Camera* Camera::Main() {
     SceneRenderer* system = SceneRenderer::Current();
     if (!system) return nullptr;

@@ -57,6 +57,9 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& worldPoint) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewportPoint) const;
     Ray ViewportPointToRay(const Vector3& viewportPoint) const;
+    // Screen pixels that one world unit covers at the point, on a plane facing the camera; 0 for a point
+    // at or behind a perspective camera.
+    float PixelsPerUnitAt(const Vector3& worldPoint) const;
 
     // The first enabled camera (in the order they were enabled) whose object is tagged "MainCamera";
     // null when there is none.

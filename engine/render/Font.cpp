@@ -320,8 +320,18 @@ struct Font::Impl {
 Font::Font(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::string& path) {
+namespace {
+
+// Every font loaded so far by path (null for files that could not be read), kept for the process.
+std::map<std::string, std::shared_ptr<Font>>& LoadedFonts() {
     static std::map<std::string, std::shared_ptr<Font>> loaded;
+    return loaded;
+}
+
+} // namespace
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    auto& loaded = LoadedFonts();
     auto it = loaded.find(path);
     if (it != loaded.end()) return it->second; // a file that failed once is not retried (nor logged again)
     if (!EnsureTtf()) return nullptr;
@@ -509,6 +519,11 @@ uint64_t Font::Generation() const {
 
 void Font::TrimAtlas() {
     if (m_impl->pagesInUse > kPageBudget) m_impl->Reset();
+}
+
+void Font::TrimAtlases() {
+    for (auto& [path, font] : LoadedFonts())
+        if (font) font->TrimAtlas();
 }
 
 void Font::DecodeUtf8(std::string_view text, std::u32string& out) {

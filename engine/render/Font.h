@@ -114,6 +114,9 @@ public:
     // Empties the atlas when it has grown past its budget (many sizes after window resizes). Call
     // between frames, never while a draw list with this font's quads is being built.
     void TrimAtlas();
+    // TrimAtlas of every loaded font. The scene renderer calls it at the start of every presented frame,
+    // before the world text and the UI lay out their glyphs, so their quads stay valid for the frame.
+    static void TrimAtlases();
 
     // UTF-8 to code points; malformed bytes become U+FFFD.
     static void DecodeUtf8(std::string_view text, std::u32string& out);

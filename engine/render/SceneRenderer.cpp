@@ -13,6 +13,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/gles/Backend.h"
 #include "engine/render/gles/FramePlan.h"
@@ -76,6 +77,7 @@ struct Scratch {
     std::vector<std::pair<const Mesh*, InstanceData>> opaque;
     std::vector<uint32_t> order;
     std::vector<TransparentItem> transparent;
+    std::vector<TransparentItem> textOnTop;
     std::vector<std::pair<float, uint32_t>> particleOrder;
     std::vector<std::pair<Vector3, float>> trailPoints;
 };
@@ -106,19 +108,26 @@ void AppendQuad(SceneRenderer::FramePlan& plan, const Vector3 corners[4], const 
 // Adds quads written since firstIndex to the camera's transparent list, joining the previous quad step
 // when it uses the same texture and blending.
 void CloseQuads(CameraPlan& cp, uint32_t firstIndex, uint32_t endIndex, const Image* texture, BlendMode blend,
-                bool batching) {
+                bool batching, bool depthTest = true) {
     if (endIndex <= firstIndex) return;
     if (batching && !cp.transparent.empty()) {
         TransparentDraw& last = cp.transparent.back();
         if (!last.isMesh && last.quads.texture == texture && last.quads.blend == blend &&
+            last.quads.depthTest == depthTest &&
             last.quads.firstIndex + last.quads.indexCount == firstIndex) {
             last.quads.indexCount += endIndex - firstIndex;
             return;
         }
     }
     TransparentDraw step;
-    step.quads = {texture, blend, firstIndex, endIndex - firstIndex};
+    step.quads = {texture, blend, firstIndex, endIndex - firstIndex, depthTest};
     cp.transparent.push_back(step);
+}
+
+bool ByOrderThenBackToFront(const TransparentItem& a, const TransparentItem& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.depth > b.depth;
 }
 
 } // namespace
@@ -470,6 +479,89 @@ struct PlanBuilder {
                    batching);
     }
 
+    // Glyph quads of one camera: a billboard turned to it, or fixed in the object's x-y plane. Outline
+    // copies go first, so the glyphs cover them.
+    void AppendText(CameraPlan& cp, const Camera* camera, TextRenderer* tr, const Vector3& right,
+                    const Vector3& up) {
+        const int px = tr->PixelSizeFor(*camera);
+        if (px <= 0) return;
+        Color color = tr->color * tr->ResolvedColor();
+        if (color.a <= 0.0f) return;
+        const TextLayout& layout = tr->LayoutAt(px);
+        if (layout.quads.empty()) return;
+        Transform* t = tr->transform();
+        const Matrix4x4& m = t->LocalToWorldMatrix();
+        const Vector2 scale(glm::length(Vector3(m[0])), glm::length(Vector3(m[1])));
+
+        // A layout pixel (x, y) lands at origin + ax * x + ay * y.
+        Vector3 origin, ax, ay;
+        if (tr->facing == TextFacing::Billboard) {
+            origin = t->Position();
+            const float pixelsPerUnit = camera->PixelsPerUnitAt(origin);
+            const float desired = tr->size * scale.y * pixelsPerUnit;
+            // One glyph texel per screen pixel, on whole pixels, unless the size was clamped or the
+            // scale is uneven; then the quads stretch to the asked size.
+            const bool exact = std::lround(desired) == px && std::fabs(scale.x - scale.y) <= 1e-4f * scale.y;
+            if (exact) {
+                Vector3 s = camera->WorldToScreenPoint(origin);
+                origin = camera->ScreenToWorldPoint(Vector3(std::round(s.x), std::round(s.y), s.z));
+                ax = right / pixelsPerUnit;
+                ay = up / pixelsPerUnit;
+            } else {
+                ax = right * (tr->size * scale.x / static_cast<float>(px));
+                ay = up * (tr->size * scale.y / static_cast<float>(px));
+            }
+        } else {
+            const float unit = tr->size / static_cast<float>(px);
+            origin = Vector3(m[3]);
+            ax = Vector3(m[0]) * unit;
+            ay = Vector3(m[1]) * unit;
+        }
+
+        const Material* material = tr->EffectiveMaterial();
+        const BlendMode blend = material->Blend() == BlendMode::Opaque ? BlendMode::Alpha : material->Blend();
+        const bool depthTest = tr->depthTest;
+        const Vector2 locals[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        const Vector4 params(0.0f);
+        const Image* page = nullptr;
+        uint32_t first = static_cast<uint32_t>(plan.indices.size());
+        auto emit = [&](const GlyphQuad& q, Vector2 offset, const uint8_t rgba[4]) {
+            if (q.page != page) {
+                CloseQuads(cp, first, static_cast<uint32_t>(plan.indices.size()), page, blend, batching,
+                           depthTest);
+                page = q.page;
+                first = static_cast<uint32_t>(plan.indices.size());
+            }
+            Vector2 a = q.min + offset, b = q.max + offset;
+            Vector3 corners[4] = {origin + ax * a.x + ay * a.y, origin + ax * b.x + ay * a.y,
+                                  origin + ax * b.x + ay * b.y, origin + ax * a.x + ay * b.y};
+            // Atlas rows run top down: the glyph's bottom edge is the larger v.
+            Vector2 uvs[4] = {{q.uvMin.x, q.uvMax.y},
+                              {q.uvMax.x, q.uvMax.y},
+                              {q.uvMax.x, q.uvMin.y},
+                              {q.uvMin.x, q.uvMin.y}};
+            AppendQuad(plan, corners, uvs, locals, rgba, params);
+        };
+
+        if (tr->outlineWidth > 0.0f) {
+            Color outline = tr->outlineColor;
+            outline.a *= color.a;
+            uint8_t rgba[4];
+            PackColor(outline, rgba);
+            const float r = std::max(1.0f, std::round(tr->outlineWidth * static_cast<float>(px)));
+            const float d = std::max(1.0f, std::round(r * 0.70710678f));
+            const Vector2 offsets[8] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}, {d, d}, {d, -d}, {-d, d}, {-d, -d}};
+            for (const Vector2& offset : offsets)
+                for (const GlyphQuad& q : layout.quads)
+                    emit(q, offset, rgba);
+        }
+        uint8_t rgba[4];
+        PackColor(color, rgba);
+        for (const GlyphQuad& q : layout.quads)
+            emit(q, Vector2(0.0f), rgba);
+        CloseQuads(cp, first, static_cast<uint32_t>(plan.indices.size()), page, blend, batching, depthTest);
+    }
+
     void BuildShadows(CameraPlan& cp, const Camera* camera, const Light* light,
                       const RenderSettings& settings) {
         Vector3 dir = plan.lightDirection;
@@ -557,8 +649,14 @@ struct PlanBuilder {
         opaque.clear();
         auto& transparent = scratch.transparent;
         transparent.clear();
+        auto& textOnTop = scratch.textOnTop;
+        textOnTop.clear();
         for (Renderer* r : renderers) {
             if (!(r->VisibleCameraMask() & bit)) continue;
+            if (r->Kind() == RendererKind::Text && !static_cast<TextRenderer*>(r)->depthTest) {
+                textOnTop.push_back({r, glm::dot(r->transform()->Position() - cp.position, forward)});
+                continue;
+            }
             if (r->Kind() == RendererKind::Mesh) {
                 auto* mr = static_cast<MeshRenderer*>(r);
                 const Mesh* mesh = mr->SharedMesh().get();
@@ -573,12 +671,7 @@ struct PlanBuilder {
         }
         EmitMeshDraws(opaque, cp.opaque);
 
-        std::stable_sort(transparent.begin(), transparent.end(),
-                         [](const TransparentItem& a, const TransparentItem& b) {
-                             if (a.renderer->sortingOrder != b.renderer->sortingOrder)
-                                 return a.renderer->sortingOrder < b.renderer->sortingOrder;
-                             return a.depth > b.depth;
-                         });
+        std::stable_sort(transparent.begin(), transparent.end(), ByOrderThenBackToFront);
         for (const TransparentItem& item : transparent) {
             Renderer* r = item.renderer;
             switch (r->Kind()) {
@@ -610,9 +703,14 @@ struct PlanBuilder {
                 AppendTrail(cp, static_cast<TrailRenderer*>(r));
                 break;
             case RendererKind::Text:
+                AppendText(cp, camera, static_cast<TextRenderer*>(r), right, up);
                 break;
             }
         }
+        // Text over the scene comes last, so nothing of the scene covers it.
+        std::stable_sort(textOnTop.begin(), textOnTop.end(), ByOrderThenBackToFront);
+        for (const TransparentItem& item : textOnTop)
+            AppendText(cp, camera, static_cast<TextRenderer*>(item.renderer), right, up);
 
         if (light && light->shadows != LightShadows::None && plan.hasLight)
             BuildShadows(cp, camera, light, settings);
@@ -632,6 +730,8 @@ void SceneRenderer::Draw(World&) {
         m_backendFailed = false;
     }
 
+    // Before any glyph of this frame is laid out: the world text's quads and the UI's share the atlas.
+    Font::TrimAtlases();
     FramePlan& plan = *m_plan;
     plan.Reset();
     plan.width = std::max(Screen::Width(), 1);

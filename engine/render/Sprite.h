@@ -1,7 +1,8 @@
 #pragma once
 // A rectangle of an image shown by sprite renderers (and UI images): the texture, the rectangle in
-// pixels (origin at the image's top left), the pivot (0..1, origin bottom left) and how many pixels
-// make one world unit. Sprites are shared assets; whoever makes one owns it.
+// pixels (origin at the image's top left), the pivot (0..1, origin bottom left), how many pixels make
+// one world unit, and the nine-slice border that sliced UI images keep at its size. Sprites are shared
+// assets; whoever makes one owns it.
 
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
@@ -31,6 +32,8 @@ public:
     PixelRect rect;
     Vector2 pivot{0.5f};
     float pixelsPerUnit = 100.0f;
+    // Nine-slice border in pixels of the rectangle: left, bottom, right, top (all 0: none).
+    Vector4 border{0.0f};
 
     // Size in world units.
     Vector2 WorldSize() const;

@@ -56,7 +56,6 @@ Button* UIFactory::CreateButton(const std::string& name, Transform* parent, cons
     static const std::shared_ptr<Sprite> rounded = UISprites::RoundedRectangle(32);
     UIImage* background = CreateImage(name, parent, rounded, Color::White(), size);
     background->type = ImageType::Sliced;
-    background->border = UISprites::RoundedRectangleBorder(32);
     auto* button = background->gameObject()->AddComponent<Button>();
     UIText* text = CreateText("Label", background->transform(), label, 48, size);
     text->alignment = TextAnchor::MiddleCenter;

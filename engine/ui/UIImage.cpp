@@ -99,7 +99,13 @@ void UIImage::DrawSimple(const UIDrawContext& context, const UIRect& rect, const
     context.AddRect(texture, rect.Min(), rect.Max(), uvTopLeft, uvBottomRight, c);
 }
 
+Vector4 UIImage::SliceBorder() const {
+    if (border) return *border;
+    return sprite ? sprite->border : Vector4(0.0f);
+}
+
 void UIImage::DrawSliced(const UIDrawContext& context, const UIRect& rect, const Color& c) const {
+    const Vector4 border = SliceBorder();
     const bool hasBorder = border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f;
     if (!sprite || !hasBorder || !sprite->texture || sprite->texture->IsEmpty()) {
         DrawSimple(context, rect, c);

@@ -1,8 +1,9 @@
 #pragma once
 // A UI image: a sprite (or plain colour without one) drawn in the element's rectangle.
-// - Simple stretches the sprite over the rectangle; Sliced keeps the border (in sprite pixels) at its
-//   size and stretches the middle (rounded buttons of any size); Filled shows the part given by the
-//   fill amount. One sprite pixel is 100 / pixelsPerUnit reference units (1 at the default).
+// - Simple stretches the sprite over the rectangle; Sliced keeps the sprite's nine-slice border (in
+//   sprite pixels, Sprite::border) at its size and stretches the middle (rounded buttons of any size);
+//   Filled shows the part given by the fill amount. One sprite pixel is 100 / pixelsPerUnit reference
+//   units (1 at the default).
 // - Fill amount is stored clamped to 0..1. Fill methods and their origins:
 //     Horizontal  origin Left or Right           Vertical   origin Bottom or Top
 //     Radial90    origin the corner (BottomLeft, TopLeft, TopRight, BottomRight) it turns about
@@ -18,6 +19,8 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/UIRect.h"
 
+#include <optional>
+
 namespace Tallowmere::Engine {
 
 enum class ImageType : uint8_t { Simple, Sliced, Filled };
@@ -32,8 +35,9 @@ class UIImage : public Graphic, public ILayoutElement {
 public:
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
-    // Sliced: the nine-slice border in sprite pixels (left, bottom, right, top).
-    Vector4 border{0.0f};
+    // Sliced: a nine-slice border in sprite pixels (left, bottom, right, top) that overrides the
+    // sprite's own; unset, the sprite's border is used.
+    std::optional<Vector4> border;
     FillMethod fillMethod = FillMethod::Radial360;
     // One of the origin enumerations of the fill method, as a number.
     int fillOrigin = 0;
@@ -61,6 +65,8 @@ public:
 
     // The rectangle that is drawn, after preserveAspect (local space).
     UIRect DrawnRect() const;
+    // The border sliced drawing uses: the override, else the sprite's (0 without a sprite).
+    Vector4 SliceBorder() const;
 
 private:
     void DrawSimple(const UIDrawContext& context, const UIRect& rect, const Color& color) const;

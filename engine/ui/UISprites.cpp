@@ -75,14 +75,16 @@ std::shared_ptr<Sprite> UISprites::RoundedRectangle(int radius) {
     int side = radius * 2 + 4;
     float r = static_cast<float>(radius);
     float s = static_cast<float>(side);
-    return Named(Sprite::Create(RenderShape(side, side,
-                                            [r, s](float px, float py) {
-                                                float cx = std::clamp(px, r, s - r);
-                                                float cy = std::clamp(py, r, s - r);
-                                                float dx = px - cx, dy = py - cy;
-                                                return dx * dx + dy * dy <= r * r;
-                                            })),
-                 "RoundedRectangle");
+    auto sprite = Named(Sprite::Create(RenderShape(side, side,
+                                                   [r, s](float px, float py) {
+                                                       float cx = std::clamp(px, r, s - r);
+                                                       float cy = std::clamp(py, r, s - r);
+                                                       float dx = px - cx, dy = py - cy;
+                                                       return dx * dx + dy * dy <= r * r;
+                                                   })),
+                        "RoundedRectangle");
+    sprite->border = RoundedRectangleBorder(radius);
+    return sprite;
 }
 
 Vector4 UISprites::RoundedRectangleBorder(int radius) {

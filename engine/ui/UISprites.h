@@ -18,7 +18,8 @@ public:
 
     // Sizes in pixels.
     static std::shared_ptr<Sprite> Circle(int diameter = 128);
-    // A square with rounded corners; draw it sliced with RoundedRectangleBorder to fit any rectangle.
+    // A square with rounded corners whose border (RoundedRectangleBorder) keeps them round when an
+    // image draws it sliced, at any size.
     static std::shared_ptr<Sprite> RoundedRectangle(int radius = 32);
     // The nine-slice border (left, bottom, right, top) that keeps those corners round.
     static Vector4 RoundedRectangleBorder(int radius = 32);

@@ -10,7 +10,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIText.h"
 
 #include <algorithm>
 
@@ -140,17 +139,8 @@ void UISystem::Raycast(Vector2 screenPoint, const GraphicRaycaster* raycaster,
 }
 
 void UISystem::BuildDrawList(DrawList2D& list) {
-    // Fonts may start their atlas over only here, before this frame's glyph quads exist.
-    std::vector<Font*> fonts;
-    for (const Node& node : m_nodes) {
-        if (auto* text = dynamic_cast<const UIText*>(node.graphic)) {
-            Font* font = text->ActiveFont();
-            if (font && std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
-        }
-    }
-    for (Font* font : fonts)
-        font->TrimAtlas();
-
+    // Font atlases are trimmed by the scene renderer before the frame's world text and this list are
+    // built (Font::TrimAtlases), never here: the scene's glyph quads of this frame share the atlas.
     UpdateLayout();
     UIDrawContext context;
     context.list = &list;

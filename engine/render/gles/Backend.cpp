@@ -508,6 +508,7 @@ void GlBackend::Render(const SceneRenderer::FramePlan& plan, SceneRenderer::Fram
                     glEnable(GL_CULL_FACE);
                     meshState = true;
                 }
+                glEnable(GL_DEPTH_TEST);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 DrawMesh(step.mesh, stats, false);
                 continue;
@@ -520,6 +521,10 @@ void GlBackend::Render(const SceneRenderer::FramePlan& plan, SceneRenderer::Fram
                 glBindVertexArray(m_quadVao);
                 meshState = false;
             }
+            if (step.quads.depthTest)
+                glEnable(GL_DEPTH_TEST);
+            else
+                glDisable(GL_DEPTH_TEST);
             if (step.quads.blend == BlendMode::Additive)
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             else

@@ -45,6 +45,8 @@ struct DynamicDraw {
     BlendMode blend = BlendMode::Alpha;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // False for world text drawn over the scene.
+    bool depthTest = true;
 };
 
 // A transparent step, in drawing order: a mesh draw (alpha blended, lit) or quads.

@@ -2,9 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 #include <stdexcept>
 
@@ -36,6 +40,22 @@ Engine::Sequence SetParentLater(Ref<Engine::Transform> child, Ref<Engine::Transf
 }
 
 } // namespace
+
+Engine::Camera* HelperFunctions::Camera() {
+    static Ref<Engine::Camera> cached;
+    if (!cached) cached = Engine::Camera::Main();
+    return cached.Get();
+}
+
+bool HelperFunctions::IsPointerOverUIElementMultiPlatform(const Engine::EventSystem* eventSystem) {
+    if (Engine::Input::TouchCount() == 0) return false;
+    if (!eventSystem) return false;
+    return eventSystem->IsPointerOverUI(Engine::Input::GetTouch(0).fingerId);
+}
+
+void HelperFunctions::SetAlpha(Engine::Graphic* graphic, float alpha) {
+    if (graphic) graphic->color.a = alpha;
+}
 
 void HelperFunctions::DestroyAfterSeconds(Engine::Object* obj, float duration) {
     if (Engine::World* world = Engine::World::Current()) world->StartTask(DestroyLater(Ref(obj), duration));

@@ -11,16 +11,30 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+class Camera;
+class EventSystem;
+class Graphic;
 class Transform;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Core {
 
-// Collection helpers and real-time delayed operations that the whole code base calls.
+// Collection helpers, real-time delayed operations and scene shortcuts that the whole code base calls.
 class HelperFunctions {
 public:
     // A callback list taking one int (coin amount notifications).
     using IntDelegate = Engine::Event<int>;
+
+    // The main camera (Engine::Camera::Main()), looked up once and kept; looked up again only once the
+    // kept one is destroyed (or while none was found). A kept camera that is disabled or untagged
+    // later is still returned.
+    static Engine::Camera* Camera();
+    // False when no finger touches the screen; otherwise whether the event system reports the first
+    // touch's finger over a UI element. False for an absent event system.
+    static bool IsPointerOverUIElementMultiPlatform(const Engine::EventSystem* eventSystem);
+    // Replaces the alpha of the graphic's colour, keeping red, green and blue. Nothing for an absent
+    // graphic.
+    static void SetAlpha(Engine::Graphic* graphic, float alpha);
 
     // After `duration` seconds of real time, destroys obj if the application is still running.
     static void DestroyAfterSeconds(Engine::Object* obj, float duration);

@@ -1,9 +1,11 @@
 // Offscreen frames compared with committed references (with a tolerance): the look of the lit scene
-// with shadows and sky, particles in the middle of a burst, a trail and a property-block override.
+// with shadows and sky, particles in the middle of a burst, a trail, a property-block override, sprites
+// and world text.
 
 #include "engine/core/Mathf.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/engine/render/TestScene.h"
@@ -194,6 +196,50 @@ TEST_F(ScreenshotTest, SpritesAndRadialCone) {
     }
     Step(2);
     ExpectMatchesReference(Capture(), "sprites_cone");
+}
+
+TEST_F(ScreenshotTest, WorldTextPopups) {
+    if (!StartGraphics()) return;
+    TestScene scene;
+    scene.Build();
+    CreateCamera({0, 11, -9}, {0, 0, 6});
+
+    auto popup = [&](const char* text, const Vector3& at, float size, const Color& color, bool bold) {
+        GameObject* object = Create("Popup");
+        object->transform()->SetPosition(at);
+        auto* tr = object->AddComponent<TextRenderer>();
+        tr->text = text;
+        tr->size = size;
+        tr->color = color;
+        tr->bold = bold;
+        tr->outlineWidth = 0.08f;
+        tr->outlineColor = Color(0.1f, 0.08f, 0.12f, 1.0f);
+        return tr;
+    };
+    // Damage numbers over the enemies (the second one a critical hit), a coin popup over the coins.
+    popup("-12", {-2.0f, 2.9f, 8}, 0.8f, Color::White(), true);
+    popup("-36!", {1.8f, 3.1f, 10}, 1.1f, Color(1.0f, 0.55f, 0.2f), true);
+    popup("+5", {0.5f, 1.6f, 4.5f}, 0.7f, Color(1.0f, 0.85f, 0.25f), true);
+    // Half faded, as a popup is near the end of its life.
+    TextRenderer* fading = popup("-3", {0.2f, 3.3f, 13}, 0.6f, Color::White(), true);
+    fading->color.a = 0.5f;
+    // A label lying on the ground in front of the player, hidden where things stand on it.
+    GameObject* label = Create("Lane label");
+    label->transform()->SetPosition({0, 0.02f, 2.2f});
+    label->transform()->SetEulerAngles({90, 0, 0});
+    auto* lane = label->AddComponent<TextRenderer>();
+    lane->text = "LEVEL 3";
+    lane->size = 0.9f;
+    lane->facing = TextFacing::Fixed;
+    lane->depthTest = true;
+    lane->color = Color(1, 1, 1, 0.75f);
+    lane->bold = true;
+    // Regular weight, two lines, left aligned beside the lane.
+    TextRenderer* note = popup("Wave 2\n3 left", {2.4f, 1.2f, 6.5f}, 0.45f, Color(0.9f, 0.95f, 1.0f), false);
+    note->alignment = TextAnchor::LowerLeft;
+    note->outlineWidth = 0.0f;
+    Step(2);
+    ExpectMatchesReference(Capture(), "world_text");
 }
 
 } // namespace

@@ -137,8 +137,9 @@ TEST_F(ImageTest, PreserveAspectFitsTheSpriteAndSlicingKeepsTheBorder) {
     EXPECT_NEAR(d.max.y - d.min.y, 50.0f, 1e-3f);
     EXPECT_NEAR(d.min.y, 455.0f, 1e-3f);
 
+    // The sprite carries its border (21 pixels), so a sliced image needs nothing else.
     image->sprite = UISprites::RoundedRectangle(20);
-    image->border = UISprites::RoundedRectangleBorder(20); // 21 pixels
+    EXPECT_EQ(image->sprite->border, UISprites::RoundedRectangleBorder(20));
     image->type = ImageType::Sliced;
     image->preserveAspect = false;
     d = DrawOnly(image);
@@ -148,6 +149,17 @@ TEST_F(ImageTest, PreserveAspectFitsTheSpriteAndSlicingKeepsTheBorder) {
     EXPECT_NEAR(d.list[3].position.y - d.list[0].position.y, 10.5f, 1e-3f);
     image->fillCenter = false;
     EXPECT_EQ(DrawOnly(image).vertices, 8u * 4u);
+    image->fillCenter = true;
+
+    // The image's own border overrides the sprite's: left 10, bottom 4 sprite pixels.
+    image->border = Vector4(10, 4, 10, 4);
+    d = DrawOnly(image);
+    EXPECT_NEAR(d.list[1].position.x - d.list[0].position.x, 5.0f, 1e-3f);
+    EXPECT_NEAR(d.list[3].position.y - d.list[0].position.y, 2.0f, 1e-3f);
+    // A sprite without a border draws sliced as simple.
+    image->border.reset();
+    image->sprite = Sprite::Create(std::make_shared<Image>(16, 16, 0xFFFFFFFFu));
+    EXPECT_EQ(DrawOnly(image).vertices, 4u);
 }
 
 TEST_F(ImageTest, CanvasGroupAlphaMultipliesDownTheSubtree) {

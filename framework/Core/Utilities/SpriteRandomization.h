@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tallowmere::Core {
+
+// Gives a sprite renderer one of several looks (grass tufts, rocks, debris) chosen uniformly with the
+// engine's random generator: when the object starts and on every RandomizeSprites().
+class SpriteRandomization final : public Engine::Component {
+public:
+    std::vector<std::shared_ptr<Engine::Sprite>> _sprites;
+    // The renderer shown; the sprite renderer on this object when not set.
+    Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
+
+    // Shows a uniformly chosen entry of _sprites. With no sprites, or no renderer, nothing changes and
+    // a warning is logged.
+    void RandomizeSprites();
+
+    void Awake() override;
+    void Start() override;
+};
+
+} // namespace Tallowmere::Core
