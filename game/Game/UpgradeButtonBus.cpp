@@ -5,6 +5,7 @@
 
 #include "framework/Core/Juice/JuiceManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace Tallowmere::Game {

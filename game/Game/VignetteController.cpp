@@ -2,6 +2,7 @@
 
 #include "game/Game/LevelContext.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 
