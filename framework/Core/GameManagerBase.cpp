@@ -124,9 +124,18 @@ void GameManagerBase::CompleteLevelChange() {
 }
 
 void GameManagerBase::FadedOut() {
-    LevelBehaviour::TriggerLevelClosed();
+    // A throwing handler ends its pass (the components after it miss the event), but the change goes on:
+    // stopping here would leave the screen black and the new level unshown.
+    auto raise = [this](void (*trigger)()) {
+        try {
+            trigger();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(Engine::Text::Format("A level event handler failed: {0}", e.what()), this);
+        }
+    };
+    raise(&LevelBehaviour::TriggerLevelClosed);
     InitializeLevel(ActiveLevel());
-    LevelBehaviour::TriggerLevelInitialized();
+    raise(&LevelBehaviour::TriggerLevelInitialized);
     if (FadeHandler* fade = UsableFadeHandler()) {
         Engine::Ref<GameManagerBase> self(this);
         fade->StartFade(1.0f, 0.0f, FadeInTime, [self] {

@@ -37,7 +37,8 @@ public:
     // initialized.
     void Start() override;
 
-    // After the fade to black: level closed, the new level becomes active, level initialized, fade in.
+    // After the fade to black: level closed, the new level becomes active, level initialized, fade in. A
+    // handler that throws ends its event's pass and is logged; the change still completes.
     virtual void FadedOut();
     // After the fade from black.
     virtual void FadedIn() {}

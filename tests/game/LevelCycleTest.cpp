@@ -8,6 +8,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderSettings.h"
 
+#include <stdexcept>
+
 using namespace Tallowmere::Engine;
 using namespace Tallowmere::Core;
 using namespace Tallowmere::Game;
@@ -16,6 +18,12 @@ using Tallowmere::Testing::LevelProbe;
 namespace {
 
 class LevelCycleTest : public Tallowmere::Testing::GameFlowFixture {};
+
+// A main-scene component whose level-closed handler fails.
+class FailingOnClose final : public LevelBehaviour {
+public:
+    void OnLevelClosed() override { throw std::runtime_error("closing failed"); }
+};
 
 TEST_F(LevelCycleTest, TheGameStartsAtTheStoredLevelAndShowsIt) {
     PlayerPrefs::SetInt("Level", 5);
@@ -223,6 +231,28 @@ TEST_F(LevelCycleTest, WithoutAFadeHandlerTheLevelChangesAtOnce) {
     EXPECT_EQ(LevelProbe::Count("L1:initialized"), 1);
     EXPECT_FALSE(scene.game->IsLevelChangePending());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no fade handler"));
+}
+
+TEST_F(LevelCycleTest, AThrowingHandlerEndsItsPassButNotTheLevelChange) {
+    Scene scene = CreateGame({3});
+    Create("Failing")->AddComponent<FailingOnClose>();
+    Step();
+    scene.game->NextLevel();
+    FinishLevelChange();
+    EXPECT_EQ(LevelProbe::Count("Main:closed"), 1);
+    EXPECT_EQ(LevelProbe::Count("L0:closed"), 0) << "registered after the failing handler: the pass ended";
+    EXPECT_EQ(LevelProbe::Count("L1:initialized"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "closing failed"));
+    StepSeconds(0.5);
+    EXPECT_EQ(scene.fade->Alpha(), 0.0f) << "faded back in";
+    scene.game->NextLevel();
+    FinishLevelChange();
+    EXPECT_EQ(CurrentLevelName(), "L2") << "requests are heard again";
+    int shown = 0;
+    world->ForEachObject([&](GameObject* o) {
+        if (o->IsActiveInHierarchy() && o->GetComponent<Tallowmere::Testing::TestLevel>()) ++shown;
+    });
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(LevelCycleTest, DebugKeysAskTheGameManager) {
