@@ -81,8 +81,13 @@ void GameManagerBase::LoadLevel(int index) {
 
 void GameManagerBase::RequestLevel(int index, bool fromCurrent) {
     if (m_changePending) {
-        Engine::Log::Info("A level change is under way; the new request is ignored.", this);
-        return;
+        if (m_fadeOut.IsRunning()) {
+            Engine::Log::Info("A level change is under way; the new request is ignored.", this);
+            return;
+        }
+        // The fade-out was stopped before it called back (another fade replaced it): the waiting level is
+        // shown now, so that the change is never left half done.
+        CompleteLevelChange();
     }
     LevelManager& levels = *LevelManager::I;
     // The current index changes only with a level that loaded.
@@ -113,6 +118,7 @@ void GameManagerBase::FadeOut() {
     fade->StartFade(0.0f, 1.0f, FadeOutTime, [self] {
         if (self) self->CompleteLevelChange();
     });
+    m_fadeOut = fade->_fadeRoutine;
 }
 
 void GameManagerBase::CompleteLevelChange() {

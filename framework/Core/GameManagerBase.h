@@ -4,6 +4,7 @@
 #include "framework/Core/LevelSingleton.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
 
 namespace Tallowmere::Core {
 
@@ -75,6 +76,7 @@ private:
     void CompleteLevelChange();
 
     Engine::Ref<LevelBase> m_activeLevel;
+    Engine::SequenceHandle m_fadeOut;
     bool m_changePending = false;
 };
 

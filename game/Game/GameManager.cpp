@@ -102,7 +102,6 @@ void GameManager::OnLevelClosed() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    GameManagerBase::OnApplicationPause(paused);
     if (!paused) return;
     // A phone may close a paused app without another word: the coins won in this level go with the rest.
     if (Core::GameResourceHolder::I) Core::GameResourceHolder::I->WriteResources();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderSettings.h"
 
@@ -27,8 +28,13 @@ public:
 
 TEST_F(LevelCycleTest, TheGameStartsAtTheStoredLevelAndShowsIt) {
     PlayerPrefs::SetInt("Level", 5);
+    Physics::reuseCollisionCallbacks = false;
+    Physics::autoSyncTransforms = true;
     Scene scene = CreateGame();
     Step();
+    EXPECT_TRUE(Physics::reuseCollisionCallbacks) << "the game's physics settings";
+    EXPECT_FALSE(Physics::autoSyncTransforms);
+    Physics::ResetSettings();
     EXPECT_EQ(CurrentLevelName(), "L5");
     EXPECT_TRUE(scene.levels->CurrentLevel()->IsActiveInHierarchy());
     EXPECT_EQ(scene.game->ActiveLevel()->gameObject(), scene.levels->CurrentLevel());
@@ -154,6 +160,26 @@ TEST_F(LevelCycleTest, ARequestWhileALevelChangeIsUnderWayIsIgnored) {
     scene.game->NextLevel(); // once the change is done, requests are heard again
     FinishLevelChange();
     EXPECT_EQ(CurrentLevelName(), "L2");
+}
+
+TEST_F(LevelCycleTest, AChangeWhoseFadeWasReplacedIsCompletedByTheNextRequest) {
+    Scene scene = CreateGame({4});
+    Step();
+    scene.game->NextLevel();
+    Step(2);
+    scene.fade->StartFadeIn(0.1f); // another fade takes the curtain over: the change never hears back
+    StepSeconds(1.0);
+    EXPECT_TRUE(scene.game->IsLevelChangePending());
+    scene.game->NextLevel();
+    EXPECT_EQ(LevelProbe::Count("L1:initialized"), 1) << "the waiting level is shown at once";
+    FinishLevelChange();
+    EXPECT_EQ(CurrentLevelName(), "L2") << "and the request is carried out";
+    StepSeconds(0.5);
+    int shown = 0;
+    world->ForEachObject([&](GameObject* o) {
+        if (o->IsActiveInHierarchy() && o->GetComponent<Tallowmere::Testing::TestLevel>()) ++shown;
+    });
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(LevelCycleTest, ALevelThatCannotBeLoadedKeepsTheCurrentLevel) {
