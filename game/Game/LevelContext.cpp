@@ -1,33 +1,32 @@
 #include "game/Game/LevelContext.h"
 
+#include "game/Game/GameManager.h"
+
+#include "framework/Core/GameManagerBase.h"
+#include "framework/Core/LevelBase.h"
+#include "framework/Core/LevelManager.h"
+
 namespace Tallowmere::Game {
 
-std::function<Engine::Transform*()> LevelContext::ActiveLevelObjectHook;
-std::function<int()> LevelContext::CurrentLevelIndexHook;
-std::function<float()> LevelContext::LevelEndTimeHook;
-std::function<std::vector<Condition*>()> LevelContext::ProgressConditionsHook;
+std::function<std::vector<Engine::Ref<Condition>>()> LevelContext::ProgressConditionsHook;
 
 Engine::Transform* LevelContext::ActiveLevelObject() {
-    return ActiveLevelObjectHook ? ActiveLevelObjectHook() : nullptr;
+    Core::GameManagerBase* manager = Core::GameManagerBase::I.Get();
+    Core::LevelBase* level = manager ? manager->ActiveLevel() : nullptr;
+    return level ? level->transform() : nullptr;
 }
 
 int LevelContext::CurrentLevelIndex() {
-    return CurrentLevelIndexHook ? CurrentLevelIndexHook() : 0;
+    return Core::LevelManager::I ? Core::LevelManager::I->CurrentLevelIndex() : 0;
 }
 
 float LevelContext::LevelEndTime() {
-    return LevelEndTimeHook ? LevelEndTimeHook() : 3.0f;
+    const GameManager* manager = GameManager::Current();
+    return manager ? manager->LevelEndTime : 3.0f;
 }
 
-std::vector<Condition*> LevelContext::ProgressConditions() {
-    return ProgressConditionsHook ? ProgressConditionsHook() : std::vector<Condition*>{};
-}
-
-void LevelContext::Reset() {
-    ActiveLevelObjectHook = nullptr;
-    CurrentLevelIndexHook = nullptr;
-    LevelEndTimeHook = nullptr;
-    ProgressConditionsHook = nullptr;
+std::vector<Engine::Ref<Condition>> LevelContext::ProgressConditions() {
+    return ProgressConditionsHook ? ProgressConditionsHook() : std::vector<Engine::Ref<Condition>>{};
 }
 
 } // namespace Tallowmere::Game

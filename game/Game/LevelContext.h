@@ -1,12 +1,8 @@
 #pragma once
-// TEMPORARY SEAM until the level and game managers and the game's Level component are in this branch.
-// The effects, the HUD and the level-end screen ask these four questions of the game flow; each answer
-// comes from a hook that the game flow (or a test) sets. When the managers land, the bodies in
-// LevelContext.cpp read GameManagerBase::I->ActiveLevel(), LevelManager::I->CurrentLevelIndex(),
-// GameManager::LevelEndTime and Level::GetProgressConditions() instead, and the hooks go.
 
 #include "game/Game/Condition.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 #include <functional>
@@ -14,29 +10,25 @@
 
 namespace Tallowmere::Game {
 
-// What the game flow tells the level's effects and screens.
+// What the level's effects and screens ask of the game flow, in one place: the active level's object
+// (the parent of everything spawned during a level), the level index, the level-end time and the
+// progress conditions. Each answer holds when the manager it comes from is missing.
 class LevelContext {
 public:
-    // The object of the level being played: everything spawned during a level is parented to it.
-    static std::function<Engine::Transform*()> ActiveLevelObjectHook;
-    // The wrapped index of the level most recently loaded.
-    static std::function<int()> CurrentLevelIndexHook;
-    // Seconds of real time between the decision of a level and the announcement of its result.
-    static std::function<float()> LevelEndTimeHook;
-    // The conditions the progress display counts, of the level being played.
-    static std::function<std::vector<Condition*>()> ProgressConditionsHook;
-
-    // Null when there is no active level (spawned objects then become roots).
+    // GameManagerBase::I->ActiveLevel()'s object; null without a manager or an active level (spawned
+    // objects then become roots).
     static Engine::Transform* ActiveLevelObject();
-    // 0 when nobody answers.
+    // LevelManager::I->CurrentLevelIndex(); 0 without a level manager.
     static int CurrentLevelIndex();
-    // 3 (the game manager's default) when nobody answers.
+    // The game manager's LevelEndTime; 3 (its default) without one.
     static float LevelEndTime();
-    // Empty when nobody answers.
-    static std::vector<Condition*> ProgressConditions();
 
-    // Clears every hook (tests).
-    static void Reset();
+    // TEMPORARY SEAM until the game's Level component (with GetProgressConditions) is in this branch:
+    // the progress conditions of the active level come from this hook, which the level flow (or a test)
+    // sets. Then the body reads the active level's Level::GetProgressConditions() and the hook goes.
+    static std::function<std::vector<Engine::Ref<Condition>>()> ProgressConditionsHook;
+    // Empty when nobody answers.
+    static std::vector<Engine::Ref<Condition>> ProgressConditions();
 };
 
 } // namespace Tallowmere::Game

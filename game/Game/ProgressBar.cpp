@@ -15,9 +15,7 @@ using namespace Engine;
 void ProgressBar::OnLevelInitialized() {
     LevelBehaviour::OnLevelInitialized();
     RemoveMarks();
-    _progressConditions.clear();
-    for (Condition* condition : LevelContext::ProgressConditions())
-        _progressConditions.emplace_back(condition);
+    _progressConditions = LevelContext::ProgressConditions();
     MakeMarks();
 }
 

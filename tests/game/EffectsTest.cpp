@@ -29,7 +29,7 @@ using Tallowmere::Core::LevelBehaviour;
 namespace Tallowmere::Testing {
 namespace {
 
-using EffectsTest = FeedbackFixtureOf<WorldFixture>;
+using EffectsTest = FeedbackFixture;
 
 void ExpectColorNear(const Color& actual, const Color& expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.r, expected.r, tolerance);

@@ -1,22 +1,28 @@
 #pragma once
-// A headless world for the game's effects, HUD and screens: the juice manager, a level object that
-// stands for the active level, and the game flow's answers (level index, level-end time, progress
-// conditions) set by each test. Content types are registered so that templates can be copied.
+// The game's effects, HUD and screens in a world with the game flow's managers. Content types are
+// registered so that templates can be copied.
 
 #include "PresentationTypesForTests.h"
 
 #include "game/Game/Condition.h"
 #include "game/Game/FeedbackTypes.h"
+#include "game/Game/GameManager.h"
 #include "game/Game/LevelContext.h"
+#include "game/GameTypes.h"
 
 #include "framework/Core/Juice/Juice.h"
 #include "framework/Core/Juice/JuiceCurves.h"
 #include "framework/Core/Juice/JuiceManager.h"
+#include "framework/Core/LevelManager.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecorder.h"
+#include "tests/framework/EconomyFixture.h"
+#include "tests/framework/LevelTestTypes.h"
 
 #include <memory>
 #include <vector>
@@ -30,27 +36,33 @@ public:
     bool Evaluate() override { return holds; }
 };
 
-// Adds the feedback set-up to a world fixture (WorldFixture or one derived from it).
-template <class Base>
-class FeedbackFixtureOf : public Base {
+// The feedback set-up over a world with its own data folder and preference store: the level manager,
+// the game manager with a level placed in the scene as the active level, and the juice manager. The game
+// has started (its first level-initialized event is over) when a test begins.
+class FeedbackFixture : public EconomyFixture {
 protected:
-    FeedbackFixtureOf() {
-        Game::LevelContext::Reset();
+    FeedbackFixture() {
+        Engine::Analytics::Reset();
+        Game::LevelContext::ProgressConditionsHook = nullptr;
+        Game::RegisterGameTypes(Engine::TypeRegistry::Global());
         Game::RegisterFeedbackTypes(Engine::TypeRegistry::Global());
         RegisterPresentationTypesForTests(Engine::TypeRegistry::Global());
-        juiceManager = this->Create("JuiceManager")->template AddComponent<Core::JuiceManager>();
-        level = this->Create("Level");
-        Game::LevelContext::ActiveLevelObjectHook = [this]() -> Engine::Transform* {
-            return level ? level->transform() : nullptr;
-        };
-        Game::LevelContext::CurrentLevelIndexHook = [this] { return levelIndex; };
-        Game::LevelContext::LevelEndTimeHook = [this] { return levelEndTime; };
+        levels = Create("Levels")->AddComponent<Core::LevelManager>();
+        Engine::GameObject* levelObject = Create("Level");
+        level = levelObject;
+        game = Create("Game")->AddComponent<Game::GameManager>();
+        game->Level = levelObject->AddComponent<TestLevel>();
+        game->SetActiveLevel(game->Level);
+        juiceManager = Create("JuiceManager")->AddComponent<Core::JuiceManager>();
         Game::LevelContext::ProgressConditionsHook = [this] { return progressConditions; };
-        templates = this->Create("Templates", nullptr, false);
+        templates = Create("Templates", nullptr, false);
+        Step(); // the game starts: the placed level is initialized
     }
-    ~FeedbackFixtureOf() override {
-        Game::LevelContext::Reset();
+    ~FeedbackFixture() override {
+        Game::LevelContext::ProgressConditionsHook = nullptr;
         Engine::Haptics::SetEnabled(true);
+        Engine::Time::SetTimeScale(1.0f);
+        Engine::Analytics::Reset();
     }
 
     // A scale punch on `target`: 1 to `peak` and back over the juice's duration.
@@ -66,13 +78,14 @@ protected:
         return juice;
     }
 
+    Core::LevelManager* levels = nullptr;
+    Game::GameManager* game = nullptr;
     Core::JuiceManager* juiceManager = nullptr;
+    // The active level's object.
     Engine::Ref<Engine::GameObject> level;
     // An inactive root to keep templates under: their copies are active.
     Engine::GameObject* templates = nullptr;
-    int levelIndex = 0;
-    float levelEndTime = 3.0f;
-    std::vector<Game::Condition*> progressConditions;
+    std::vector<Engine::Ref<Game::Condition>> progressConditions;
     std::vector<std::unique_ptr<Core::JuiceCurves>> ownedCurves;
     Engine::HapticsRecorder haptics;
 };

@@ -32,7 +32,7 @@ using Tallowmere::Core::LevelBehaviour;
 namespace Tallowmere::Testing {
 namespace {
 
-using HudTest = FeedbackFixtureOf<WorldFixture>;
+using HudTest = FeedbackFixture;
 
 TEST_F(HudTest, TheLevelLabelsShowTheLevelNumberAndSwapAtTheLevelEnd) {
     Canvas* canvas = UIFactory::CreateCanvas();
@@ -51,7 +51,7 @@ TEST_F(HudTest, TheLevelLabelsShowTheLevelNumberAndSwapAtTheLevelEnd) {
     } cases[] = {{0, "Level 1"}, {4, "Level 5"}, {41, "Level 42"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        levelIndex = c.index;
+        levels->SetCurrentLevelIndex(c.index);
         LevelBehaviour::TriggerLevelInitialized();
         EXPECT_TRUE(inGame->_levelText->gameObject()->IsActiveSelf());
         EXPECT_FALSE(around->_levelText->gameObject()->IsActiveSelf());
@@ -150,7 +150,7 @@ TEST_F(ProgressMarksTest, AMissingConditionIsReportedAndGetsNoMark) {
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
 }
 
-class LevelEndScreenTest : public FeedbackFixtureOf<EconomyFixture> {
+class LevelEndScreenTest : public FeedbackFixture {
 protected:
     LevelEndScreenTest() {
         CreateCoinHolder();
@@ -217,7 +217,7 @@ protected:
         vignetteObject = image->gameObject();
         vignetteObject->SetActive(false);
         vignette = vignetteObject->AddComponent<VignetteController>();
-        levelEndTime = 2.0f;
+        game->LevelEndTime = 2.0f;
     }
     float Alpha() const { return vignette->image->color.a; }
 
@@ -253,7 +253,7 @@ TEST_F(VignetteTest, ARunCutShortDoesNotLowerTheNextFade) {
 }
 
 TEST_F(VignetteTest, WithoutALevelEndTimeTheVignetteShowsAtOnce) {
-    levelEndTime = 0.0f;
+    game->LevelEndTime = 0.0f;
     vignetteObject->SetActive(true);
     EXPECT_NEAR(Alpha(), 0.8f, 1e-4f);
     Step();

@@ -33,7 +33,7 @@
 
 namespace Tallowmere::Testing {
 
-class UpgradePanelFixture : public FeedbackFixtureOf<EconomyFixture> {
+class UpgradePanelFixture : public FeedbackFixture {
 protected:
     struct Panel {
         Game::UpgradeUI* ui = nullptr;

@@ -199,7 +199,7 @@ TEST_F(FeedbackScreensTest, TheStartScreenReadsAtPhoneSize) {
     BuildScene(260, 0);
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.32f, 0.52f, 1);
-    levelIndex = 2;
+    levels->SetCurrentLevelIndex(2);
     BuildHud();
     Panel power = UpgradeCard(0, "Power", Vector2(-255, -480));
     // A second category entry, fully bought.
@@ -224,8 +224,8 @@ TEST_F(FeedbackScreensTest, TheWinScreenReadsAtPhoneSize) {
     BuildScene(100, 0);
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color(0.2f, 0.32f, 0.52f, 1);
-    levelIndex = 2;
-    levelEndTime = 0.5f;
+    levels->SetCurrentLevelIndex(2);
+    game->LevelEndTime = 0.5f;
     BuildHud();
     Transform* root = canvas->transform();
 
