@@ -51,4 +51,11 @@ private:
     std::vector<std::pair<uint32_t, float>> m_floats;
 };
 
+// Content reads a block as {"colors": {"_Color": "#FF0000"}, "floats": {"_Angle": 90}}
+// (engine/render/RenderCodecs.h).
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<MaterialPropertyBlock, void>;
+
 } // namespace Tallowmere::Engine

@@ -212,4 +212,120 @@ void WriteRange(const ParticleSystem::Range& range, Json& j) {
     Detail::WriteFloats(values, 2, j);
 }
 
+namespace {
+
+// Names of block properties, for writing blocks back: the ones the shaders read and those content named.
+std::vector<std::pair<uint32_t, std::string>>& PropertyNames() {
+    static std::vector<std::pair<uint32_t, std::string>> names = [] {
+        std::vector<std::pair<uint32_t, std::string>> known;
+        for (const char* name : {"_Color", "_Smoothness", "_Angle", "_Arc1", "_Arc2", "_TopColor",
+                                 "_HorizonColor", "_BottomColor", "_Exponent"})
+            known.emplace_back(MaterialPropertyBlock::PropertyToId(name), name);
+        return known;
+    }();
+    return names;
+}
+
+void RememberName(uint32_t id, const std::string& name) {
+    auto& names = PropertyNames();
+    for (const auto& [known, _] : names)
+        if (known == id) return;
+    names.emplace_back(id, name);
+}
+
+std::string NameOf(uint32_t id) {
+    for (const auto& [known, name] : PropertyNames())
+        if (known == id) return name;
+    return "#" + std::to_string(id); // read back as this id
+}
+
+// The id of a property name, or of "#<id>" as written for a property whose name is unknown.
+bool PropertyId(const std::string& name, uint32_t& id) {
+    if (name.size() > 1 && name[0] == '#') {
+        try {
+            size_t used = 0;
+            unsigned long value = std::stoul(name.substr(1), &used);
+            if (used != name.size() - 1 || value > 0xFFFFFFFFul) return false;
+            id = static_cast<uint32_t>(value);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    if (name.empty()) return false;
+    id = MaterialPropertyBlock::PropertyToId(name);
+    RememberName(id, name);
+    return true;
+}
+
+} // namespace
+
+bool ReadBlock(const Json& j, MaterialPropertyBlock& out, ReadContext& ctx) {
+    if (!IsObject(j)) return ctx.Expected(Codec<MaterialPropertyBlock>::Describe(ctx.Types()), j);
+    MaterialPropertyBlock block;
+    bool ok = true;
+    for (size_t i = 0; i < SizeOf(j); ++i) {
+        const std::string& key = MemberKey(j, i);
+        const Json& values = MemberValue(j, i);
+        ReadScope scope(ctx, key);
+        const bool colors = key == "colors";
+        if (!colors && key != "floats") {
+            ctx.Error("unknown field '" + JsonPointer::Shorten(key) +
+                      "' of a property block (expected colors or floats)");
+            ok = false;
+            continue;
+        }
+        if (!IsObject(values)) {
+            ctx.Expected(colors ? "an object of property names to colours"
+                                : "an object of property names to numbers",
+                         values);
+            ok = false;
+            continue;
+        }
+        for (size_t k = 0; k < SizeOf(values); ++k) {
+            const std::string& name = MemberKey(values, k);
+            ReadScope nameScope(ctx, name);
+            uint32_t id = 0;
+            if (!PropertyId(name, id)) {
+                ctx.Error("'" + JsonPointer::Shorten(name) + "' is not a property name");
+                ok = false;
+                continue;
+            }
+            if (colors) {
+                Color c;
+                if (Detail::ReadColor(MemberValue(values, k), c, ctx)) {
+                    block.SetColor(id, c);
+                } else {
+                    ok = false;
+                }
+            } else {
+                double value = 0.0;
+                if (Detail::ReadFloating(MemberValue(values, k), value, FLT_MAX, ctx)) {
+                    block.SetFloat(id, static_cast<float>(value));
+                } else {
+                    ok = false;
+                }
+            }
+        }
+    }
+    if (ok) out = block;
+    return ok;
+}
+
+void WriteBlock(const MaterialPropertyBlock& block, Json& j) {
+    MakeObject(j);
+    if (!block.Colors().empty()) {
+        Json& colors = Member(j, "colors");
+        MakeObject(colors);
+        for (const auto& [id, value] : block.Colors())
+            Detail::WriteColor(value, Member(colors, NameOf(id)));
+    }
+    if (!block.Floats().empty()) {
+        Json& floats = Member(j, "floats");
+        MakeObject(floats);
+        for (const auto& [id, value] : block.Floats())
+            SetDouble(Member(floats, NameOf(id)), value);
+    }
+}
+
 } // namespace Tallowmere::Engine::RenderDetail

@@ -4,6 +4,7 @@
 //   shared_ptr<const Mesh> a primitive name ("Box") or a ProceduralMesh ({"primitive": "Sphere", ...})
 //   FontPtr                the path of a TrueType file in the content tree, or null (the default font)
 //   ParticleSystem::Range  a number (a constant), [min, max] or {"min": a, "max": b}
+//   MaterialPropertyBlock  {"colors": {"_Color": "#FF0000"}, "floats": {"_Angle": 90}}
 // Images and fonts of one content library are loaded once per path and shared; a copy (instantiate,
 // clone) shares them too. Include this header where a field of these types is registered (their own
 // headers declare the codecs, so nothing reads them another way).
@@ -11,6 +12,7 @@
 #include "engine/content/ValueCodecs.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -29,6 +31,8 @@ bool ReadFont(const Json& j, FontPtr& out, ReadContext& ctx);
 void WriteFont(const FontPtr& font, Json& j);
 bool ReadRange(const Json& j, ParticleSystem::Range& out, ReadContext& ctx);
 void WriteRange(const ParticleSystem::Range& range, Json& j);
+bool ReadBlock(const Json& j, MaterialPropertyBlock& out, ReadContext& ctx);
+void WriteBlock(const MaterialPropertyBlock& block, Json& j);
 } // namespace RenderDetail
 
 template <>
@@ -86,6 +90,23 @@ struct Codec<ParticleSystem::Range, void> {
         RenderDetail::WriteRange(v, j);
     }
     static void Copy(const ParticleSystem::Range& from, ParticleSystem::Range& to, CopyContext&) {
+        to = from;
+    }
+    static void Needs(std::vector<TypeNeed>&) {}
+};
+
+template <>
+struct Codec<MaterialPropertyBlock, void> {
+    static std::string Describe(const TypeRegistry&) {
+        return "an object {\"colors\": {name: colour}, \"floats\": {name: number}}";
+    }
+    static bool Read(const Json& j, MaterialPropertyBlock& v, ReadContext& ctx) {
+        return RenderDetail::ReadBlock(j, v, ctx);
+    }
+    static void Write(const MaterialPropertyBlock& v, Json& j, WriteContext&) {
+        RenderDetail::WriteBlock(v, j);
+    }
+    static void Copy(const MaterialPropertyBlock& from, MaterialPropertyBlock& to, CopyContext&) {
         to = from;
     }
     static void Needs(std::vector<TypeNeed>&) {}

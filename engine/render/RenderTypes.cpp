@@ -46,6 +46,7 @@ void Renderer::Reflect(TypeBuilder<Renderer>& t) {
     t.Field("castShadows", &Renderer::castShadows);
     t.Field("receiveShadows", &Renderer::receiveShadows);
     t.Field("sortingOrder", &Renderer::sortingOrder);
+    t.Property("propertyBlock", &Renderer::PropertyBlock, &Renderer::SetPropertyBlock);
 }
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {

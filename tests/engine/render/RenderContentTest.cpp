@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 using namespace Tallowmere::Engine;
 
 namespace Tallowmere::Testing {
@@ -139,6 +141,27 @@ TEST_F(RenderContentTest, AnAuthoredMaterialIsOneInstanceSharedByItsRenderers) {
     EXPECT_EQ(renderer->SharedMaterial(), nullptr);
     EXPECT_EQ(renderer->EffectiveMaterial(), Material::Default(renderer->EffectiveMaterial()->Kind()));
     Step();
+}
+
+TEST_F(RenderContentTest, PropertyBlocksAreAuthoredAndCopiedWithTheirRenderer) {
+    files->Add("tinted.json", R"({"template": {"name": "Tinted", "components": [
+        {"$type": "SpriteRenderer", "sharedMaterial": "materials/red.json",
+         "propertyBlock": {"colors": {"_Color": "#00FF00"}, "floats": {"_Angle": 90, "_Arc1": 45}}}]}})");
+    Open();
+    auto* tinted = InstantiateTemplate("tinted.json")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(tinted->ResolvedColor(), Color(0, 1, 0, 1));
+    EXPECT_FLOAT_EQ(tinted->ResolvedFloat(MaterialPropertyBlock::PropertyToId("_Arc1")), 45.0f);
+    EXPECT_EQ(tinted->SharedMaterial()->MainColor(), Color(1, 0, 0, 1)) << "the shared material is untouched";
+
+    // A renderer given a block in code keeps it in its copies.
+    GameObject* made = MeshRenderer::CreatePrimitive(PrimitiveType::Cone);
+    MaterialPropertyBlock block;
+    block.SetColor("_BaseColor", Color(0, 0, 1, 1));
+    block.SetFloat("_Custom", 2.0f);
+    made->GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+    auto* copy = Instantiate(made)->GetComponent<MeshRenderer>();
+    EXPECT_EQ(copy->PropertyBlock(), block);
+    EXPECT_EQ(copy->SharedMesh(), Mesh::Primitive(PrimitiveType::Cone));
 }
 
 TEST_F(RenderContentTest, ProceduralMeshesOfOneDescriptionAreOneMesh) {
@@ -272,6 +295,10 @@ TEST_F(RenderContentTest, BadRenderFieldsAreProblemsOfTheContent) {
         {R"({"$type": "ParticleSystem", "startSpeed": "fast"})", "a number, [min, max]"},
         {R"({"$type": "ParticleSystem", "startSize": {"low": 1}})", "unknown field 'low' of a range"},
         {R"({"$type": "Camera", "clearFlags": "Sky"})", "one of Skybox, SolidColor"},
+        {R"({"$type": "MeshRenderer", "propertyBlock": {"colours": {}}})",
+         "unknown field 'colours' of a property block"},
+        {R"({"$type": "MeshRenderer", "propertyBlock": {"floats": {"_Angle": "wide"}}})",
+         "floats/_Angle: expected a number"},
         {R"({"$type": "TextRenderer", "font": "fonts/none.ttf"})", "cannot be read"},
         {R"({"$type": "TextRenderer", "font": "textures/wood.png"})", "cannot be read as a TrueType font"},
         {R"({"$type": "SpriteRenderer", "sprite": "materials/red.json"})",
