@@ -6,6 +6,7 @@
 #include "engine/platform/PlatformTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/GameTypes.h"
 
 namespace Tallowmere::Apps {
 
@@ -17,6 +18,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterRenderTypes(types);
     Engine::RegisterUITypes(types);
     Engine::RegisterPlatformTypes(types);
+    Game::RegisterGameTypes(types); // the framework's types come with the game's
 }
 
 } // namespace Tallowmere::Apps

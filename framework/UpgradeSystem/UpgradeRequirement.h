@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/DataAsset.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace Tallowmere::UpgradeSystem {
 // A condition of an upgrade stage: how far it is fulfilled (1 or more is met, so views can show partial
 // progress), what it consumes when the stage is bought and gives back when the stage is reverted with a
 // refund, and how it reads on screen. A data asset shared by every stage that lists it.
-class UpgradeRequirement : public Engine::Object {
+class UpgradeRequirement : public Engine::DataAsset {
 public:
     // What a requirement takes from a whole-number resource when its stage is bought. A stage is only
     // met when each resource can pay for all of the stage's requirements together.

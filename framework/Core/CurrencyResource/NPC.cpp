@@ -2,6 +2,7 @@
 
 #include "framework/Core/CurrencyResource/SaturatingMath.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 
 namespace Tallowmere::Core {

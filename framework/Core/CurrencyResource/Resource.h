@@ -2,6 +2,8 @@
 
 #include "framework/Core/CurrencyResource/ResourceType.h"
 
+#include <utility>
+
 namespace Tallowmere::Core {
 
 // The base of the two resource kinds: a named amount of one ResourceType held by a ResourceHolder. A
@@ -14,6 +16,8 @@ public:
     Resource& operator=(const Resource&) = delete;
 
     const ResourceType& Type() const { return type; }
+    // The kind is authored with the resource (or taken from the database while authoring).
+    void SetType(ResourceType resourceType) { type = std::move(resourceType); }
 
     // Announces the current amount to the listeners, whether or not it changed.
     virtual void FireChangeEvent() {}

@@ -5,7 +5,7 @@
 namespace Tallowmere::Core {
 
 const ResourceType& ResourceDatabase::GetResource(std::string_view resourceName) const {
-    auto it = _resources.find(resourceName);
+    auto it = _resources.find(std::string(resourceName));
     if (it == _resources.end())
         throw std::out_of_range("The resource database has no resource named \"" + std::string(resourceName) +
                                 "\".");

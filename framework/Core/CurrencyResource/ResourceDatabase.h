@@ -2,6 +2,7 @@
 
 #include "framework/Core/CurrencyResource/ResourceType.h"
 
+#include "engine/content/DataAsset.h"
 #include "engine/core/Object.h"
 
 #include <map>
@@ -12,9 +13,9 @@ namespace Tallowmere::Core {
 
 // The authored catalogue of resource kinds, keyed by the names that holders refer to. A data asset shared
 // by every holder that uses it.
-class ResourceDatabase : public Engine::Object {
+class ResourceDatabase : public Engine::DataAsset {
 public:
-    using ResourceMap = std::map<std::string, ResourceType, std::less<>>;
+    using ResourceMap = std::map<std::string, ResourceType>;
 
     // Filled by authoring; empty when created.
     ResourceMap _resources;

@@ -11,6 +11,8 @@ namespace Tallowmere::Core {
 // number (NaN, an infinity, or a sum that overflows to one) is refused, so the amount is always finite.
 class ResourceFloat final : public Resource {
 public:
+    // A decimal resource of an unnamed kind (content fills the kind in).
+    ResourceFloat() : Resource(ResourceType{"", "", false}) {}
     explicit ResourceFloat(ResourceType resourceType) : Resource(std::move(resourceType)) {}
 
     ValueRange<float> Range;

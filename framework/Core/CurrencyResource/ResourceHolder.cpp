@@ -6,7 +6,7 @@
 namespace Tallowmere::Core {
 
 Resource& ResourceHolder::GetResource(std::string_view resourceKey) const {
-    auto it = _resources.find(resourceKey);
+    auto it = _resources.find(std::string(resourceKey));
     if (it == _resources.end() || !it->second)
         throw std::out_of_range("No resource with key \"" + std::string(resourceKey) + "\" is held by " +
                                 Name() + ".");

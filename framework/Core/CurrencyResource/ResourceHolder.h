@@ -21,7 +21,7 @@ namespace Tallowmere::Core {
 // names in _resourceTypes (OnValidate keeps it so while authoring); at run time the set is fixed.
 class ResourceHolder : public Engine::Component {
 public:
-    using ResourceMap = std::map<std::string, std::unique_ptr<Resource>, std::less<>>;
+    using ResourceMap = std::map<std::string, std::unique_ptr<Resource>>;
 
     // Where resource kinds are looked up.
     Engine::Ref<ResourceDatabase> _resourceDatabase;

@@ -14,6 +14,8 @@ namespace Tallowmere::Core {
 // pinned to its ends before the range is applied.
 class ResourceInt final : public Resource {
 public:
+    // A whole-number resource of an unnamed kind (content fills the kind in).
+    ResourceInt() : Resource(ResourceType{}) {}
     explicit ResourceInt(ResourceType resourceType) : Resource(std::move(resourceType)) {}
 
     // A new resource forbids negative amounts and has no maximum.

@@ -1,4 +1,5 @@
 #include "framework/Core/CurrencyResource/ResourceManager.h"
+#include "framework/Core/LevelManager.h"
 #include "framework/UpgradeSystem/Examples/CurrencyRequired.h"
 #include "framework/UpgradeSystem/Requirements/CoinRequirement.h"
 #include "framework/UpgradeSystem/Requirements/LevelRequired.h"
@@ -14,10 +15,7 @@ using namespace Tallowmere::UpgradeSystem;
 
 namespace {
 
-class RequirementTest : public Tallowmere::Testing::EconomyFixture {
-protected:
-    ~RequirementTest() override { NotInLevelTwoRequirement::CurrentLevelIndex = nullptr; }
-};
+class RequirementTest : public Tallowmere::Testing::EconomyFixture {};
 
 TEST_F(RequirementTest, ACoinPriceIsMetOrNotNeverAFraction) {
     CreateCoinHolder();
@@ -61,11 +59,10 @@ TEST_F(RequirementTest, ACoinPriceNeedsTheGamesHolder) {
 TEST_F(RequirementTest, BuyingIsBlockedOnlyInTheSecondLevel) {
     NotInLevelTwoRequirement requirement;
     EXPECT_THROW(requirement.EvaluateRequirement(), MissingReferenceError) << "no level manager";
-    int level = 0;
-    NotInLevelTwoRequirement::CurrentLevelIndex = [&] { return level; };
+    auto* levels = Create("Levels")->AddComponent<LevelManager>();
     const std::pair<int, float> cases[] = {{0, 1.0f}, {1, 0.0f}, {2, 1.0f}};
     for (auto [index, degree] : cases) {
-        level = index;
+        levels->SetCurrentLevelIndex(index);
         EXPECT_EQ(requirement.EvaluateRequirement(), degree) << index;
     }
     EXPECT_EQ(requirement.GetRequirementDisplay(false), "");
