@@ -33,9 +33,10 @@ namespace {
 // The bytes of a PNG file of a width x height image of one colour.
 std::string PngBytes(int width, int height, uint32_t rgba) {
     namespace fs = std::filesystem;
+    // Test cases run in parallel processes: a file of this process's own.
     fs::path path =
-        fs::temp_directory_path() / ("render-content-" + std::to_string(width) + "x" +
-                                     std::to_string(height) + "-" + std::to_string(rgba) + ".png");
+        fs::temp_directory_path() / ("render-content-" + std::to_string(::getpid()) + "-" +
+                                     std::to_string(width) + "x" + std::to_string(height) + ".png");
     Image image(width, height, rgba);
     EXPECT_TRUE(image.SavePng(path.string()));
     std::ifstream file(path, std::ios::binary);
