@@ -99,6 +99,14 @@ void UIImage::DrawSimple(const UIDrawContext& context, const UIRect& rect, const
     context.AddRect(texture, rect.Min(), rect.Max(), uvTopLeft, uvBottomRight, c);
 }
 
+void UIImage::SetBorderOverride(Vector4 value) {
+    if (value.x < 0.0f || value.y < 0.0f || value.z < 0.0f || value.w < 0.0f) {
+        border.reset();
+    } else {
+        border = value;
+    }
+}
+
 Vector4 UIImage::SliceBorder() const {
     if (border) return *border;
     return sprite ? sprite->border : Vector4(0.0f);
