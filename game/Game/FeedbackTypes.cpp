@@ -85,6 +85,7 @@ void RegisterHudTypes(TypeRegistry& types) {
     });
     types.Register<ProgressTracker, Component>("ProgressTracker", [](TypeBuilder<ProgressTracker>& t) {
         t.Field("img1", &ProgressTracker::img1);
+        t.Field("sprite", &ProgressTracker::sprite);
         t.Method("ChangeColor", &ProgressTracker::ChangeColor);
     });
     types.Register<ProgressBar, LevelBehaviour>("ProgressBar", [](TypeBuilder<ProgressBar>& t) {

@@ -31,10 +31,6 @@ void ProgressBar::MakeMarks() {
         Log::Warning("ProgressBar has no mark template; no progress is shown.", this);
         return;
     }
-    // Sprites are not content values yet, so a copy carries neither the completed sprite nor the
-    // image's own: take them from the template's mark.
-    const ProgressTracker* original = _progressTrackerTemplate.Resolve()->GetComponent<ProgressTracker>();
-    const UIImage* originalImage = original ? original->img1.Get() : nullptr;
     for (size_t i = 0; i < _progressConditions.size(); ++i) {
         Condition* condition = _progressConditions[i].Get();
         if (!condition) {
@@ -45,9 +41,6 @@ void ProgressBar::MakeMarks() {
         }
         ProgressTracker* tracker = Instantiate(_progressTrackerTemplate, transform());
         if (!tracker) continue;
-        if (original && !tracker->sprite) tracker->sprite = original->sprite;
-        if (originalImage && tracker->img1 && !tracker->img1->sprite)
-            tracker->img1->sprite = originalImage->sprite;
         tracker->Initialize(condition);
         _activeProgressTrackers.emplace_back(tracker);
     }

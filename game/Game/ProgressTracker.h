@@ -2,12 +2,11 @@
 
 #include "game/Game/Condition.h"
 
+#include "engine/animation/AssetPtr.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIImage.h"
-
-#include <memory>
 
 namespace Tallowmere::Game {
 
@@ -17,7 +16,7 @@ class ProgressTracker final : public Engine::Component {
 public:
     Engine::Ref<Engine::UIImage> img1;
     // Shown once the condition is met.
-    std::shared_ptr<Engine::Sprite> sprite;
+    Engine::AssetPtr<Engine::Sprite> sprite;
     bool colorChanged = false;
     Engine::Ref<Condition> _condition;
 

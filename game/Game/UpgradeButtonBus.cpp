@@ -14,12 +14,9 @@ using namespace Engine;
 
 void UpgradeButtonBus::Awake() {
     if (!_button) _button = GetComponent<Button>();
-    // Clicks are code events on the engine's buttons, not yet authored lists, so the bus binds itself.
-    if (_button) _button->OnClick().Add(this, &UpgradeButtonBus::TryApplyUpgrade);
 }
 
 void UpgradeButtonBus::OnDestroy() {
-    if (_button) _button->OnClick().Remove(this, &UpgradeButtonBus::TryApplyUpgrade);
     if (Core::JuiceManager::I) {
         juiceApplied.Stop();
         juiceFailed.Stop();

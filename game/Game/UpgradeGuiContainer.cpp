@@ -3,7 +3,7 @@
 namespace Tallowmere::Game {
 
 void UpgradeGuiContainer::Awake() {
-    if (_button) _button->OnClick().Add(this, &UpgradeGuiContainer::ButtonClicked);
+    if (_button) _button->OnClick().AddListener(this, &UpgradeGuiContainer::ButtonClicked);
 }
 
 void UpgradeGuiContainer::Start() {
@@ -11,7 +11,7 @@ void UpgradeGuiContainer::Start() {
 }
 
 void UpgradeGuiContainer::OnDestroy() {
-    if (_button) _button->OnClick().Remove(this, &UpgradeGuiContainer::ButtonClicked);
+    if (_button) _button->OnClick().RemoveListener(this, &UpgradeGuiContainer::ButtonClicked);
 }
 
 void UpgradeGuiContainer::SetUpgrade(UpgradeSystem::Upgrade* upgrade) {

@@ -7,11 +7,11 @@ namespace Tallowmere::Game {
 using namespace Engine;
 
 void UpgradeGuiDisplay::Awake() {
-    if (Button) Button->OnClick().Add(this, &UpgradeGuiDisplay::ButtonClicked);
+    if (Button) Button->OnClick().AddListener(this, &UpgradeGuiDisplay::ButtonClicked);
 }
 
 void UpgradeGuiDisplay::OnDestroy() {
-    if (Button) Button->OnClick().Remove(this, &UpgradeGuiDisplay::ButtonClicked);
+    if (Button) Button->OnClick().RemoveListener(this, &UpgradeGuiDisplay::ButtonClicked);
 }
 
 void UpgradeGuiDisplay::Initialize(UpgradeSystem::Upgrade* upgrade, int stageIndex) {

@@ -40,7 +40,7 @@ protected:
                 "JuiceCurves": "juice/punch.json", "Duration": 0.4}}],
             "children": [{"$id": "glow", "name": "Glow"}]}})");
         files->Add("ui/upgrade-panel.json", R"({"template": {"name": "Upgrade panel", "components": [
-                {"$type": "RectTransform", "SizeDelta": [460, 560]},
+                {"$type": "RectTransform", "sizeDelta": [460, 560]},
                 {"$type": "UpgradeUI", "UpgradeIndex": 0, "_levelText": {"$ref": "level"},
                  "_valueText": {"$ref": "price"}, "_upgradeNowText": {"$ref": "hint"},
                  "_upgradeButtonBus": {"$ref": "bus"}},
@@ -52,7 +52,7 @@ protected:
                 {"$id": "hint", "name": "Hint", "components": [{"$type": "RectTransform"},
                     {"$type": "UIText", "text": "Upgrade now!"}]},
                 {"$id": "buy", "name": "Buy", "components": [{"$type": "RectTransform"}, {"$type": "UIImage"},
-                    {"$type": "Button"},
+                    {"$type": "Button", "onClick": [{"target": {"$ref": "bus"}, "method": "TryApplyUpgrade"}]},
                     {"$type": "UpgradeButtonBus", "$id": "bus", "_upgradeUI": {"$ref": "panel"},
                      "juiceApplied": {"TargetTransform": {"$ref": "buy"}, "JuiceCurves": "juice/punch.json"},
                      "juiceFailed": {"TargetTransform": {"$ref": "buy"}, "JuiceCurves": "juice/punch.json",

@@ -2,8 +2,6 @@
 // The game's effects, HUD and screens in a world with the game flow's managers. Content types are
 // registered so that templates can be copied.
 
-#include "PresentationTypesForTests.h"
-
 #include "game/Game/Condition.h"
 #include "game/Game/FeedbackTypes.h"
 #include "game/Game/GameManager.h"
@@ -15,12 +13,17 @@
 #include "framework/Core/Juice/JuiceManager.h"
 #include "framework/Core/LevelManager.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecorder.h"
+#include "engine/platform/PlatformTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 #include "tests/framework/EconomyFixture.h"
 #include "tests/framework/LevelTestTypes.h"
 
@@ -44,9 +47,14 @@ protected:
     FeedbackFixture() {
         Engine::Analytics::Reset();
         Game::LevelContext::ProgressConditionsHook = nullptr;
-        Game::RegisterGameTypes(Engine::TypeRegistry::Global());
-        Game::RegisterFeedbackTypes(Engine::TypeRegistry::Global());
-        RegisterPresentationTypesForTests(Engine::TypeRegistry::Global());
+        Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+        Engine::RegisterPhysicsTypes(types);
+        Engine::RegisterAnimationTypes(types);
+        Engine::RegisterRenderTypes(types);
+        Engine::RegisterUITypes(types);
+        Engine::RegisterPlatformTypes(types);
+        Game::RegisterGameTypes(types);
+        Game::RegisterFeedbackTypes(types);
         levels = Create("Levels")->AddComponent<Core::LevelManager>();
         Engine::GameObject* levelObject = Create("Level");
         level = levelObject;

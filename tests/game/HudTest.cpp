@@ -89,7 +89,9 @@ protected:
         }
         return flags;
     }
-    bool Completed(size_t mark) const { return bar->_activeProgressTrackers[mark]->img1->sprite == done; }
+    bool Completed(size_t mark) const {
+        return bar->_activeProgressTrackers[mark]->img1->sprite.get() == done.get();
+    }
 
     std::shared_ptr<Sprite> done;
     ProgressBar* bar = nullptr;

@@ -16,6 +16,7 @@
 #include "framework/UpgradeSystem/Requirements/CoinRequirement.h"
 #include "framework/UpgradeSystem/UpgradeHolder.h"
 
+#include "engine/content/EventCall.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -94,6 +95,8 @@ protected:
         panel.button->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(0, -160));
         panel.bus = panel.button->gameObject()->AddComponent<Game::UpgradeButtonBus>();
         panel.bus->_upgradeUI = panel.ui;
+        // As the authored scene binds it.
+        panel.button->OnClick().AddCall(EventCall::Bind(panel.bus, "TryApplyUpgrade"));
         panel.bus->juiceApplied = Punch(panel.button->transform(), 1.25f);
         panel.bus->juiceFailed = Punch(panel.button->transform(), 0.9f);
         panel.bus->juiceFailed.Haptic = true;
