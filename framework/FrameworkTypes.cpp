@@ -1,4 +1,6 @@
 #include "framework/FrameworkTypes.h"
+#include "framework/Core/Juice/JuiceTypes.h"
+#include "framework/ModifierSystem/ModifierFeedbackTypes.h"
 
 #include "framework/CameraSystem/CamController.h"
 #include "framework/CameraSystem/CameraShake.h"
@@ -527,6 +529,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterModifierTypes(types);
     RegisterUpgradeTypes(types);
     RegisterCameraTypes(types);
+    Core::RegisterJuiceTypes(types);
+    ModifierSystem::RegisterModifierFeedbackTypes(types);
 }
 
 } // namespace Tallowmere
