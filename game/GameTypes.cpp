@@ -5,6 +5,7 @@
 #include "game/Game/ExampleUpgradeManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameStates.h"
+#include "game/Game/HammerTypes.h"
 #include "game/Game/UpgradeLoader.h"
 #include "game/Game/UpgradeManager.h"
 
@@ -48,6 +49,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
         });
 
     types.Register<Condition, Component>("Condition", [](TypeBuilder<Condition>& t) { t.Abstract(); });
+    RegisterHammerTypes(types);
 }
 
 } // namespace Tallowmere::Game
