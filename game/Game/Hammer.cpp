@@ -20,6 +20,7 @@ void Hammer::Awake() {
 }
 
 void Hammer::ToggleColliders(bool val) {
+    m_outOfHand = val;
     for (const auto& col : _cols)
         if (col) col->SetEnabled(val);
 }

@@ -36,7 +36,10 @@ public:
     // Raised whenever a hammer-on-hammer explosion is made.
     static inline Engine::Event<> ExplosionPrompted;
 
+    // Switches every collider of _cols; on is the flight state, off the hand.
     void ToggleColliders(bool val);
+    // Whether the colliders were last switched on: the hammer is out of its hand (flying or lying).
+    bool IsOutOfHand() const { return m_outOfHand; }
     Engine::Rigidbody* GetRB() const { return _rb.Get(); }
 
     void Awake() override;
@@ -44,6 +47,7 @@ public:
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
 private:
+    bool m_outOfHand = false;
     void SpawnExplosion(const Engine::Vector3& point);
 };
 

@@ -178,11 +178,12 @@ void HammerThrower::Throw() {
     _hammerRigidbody->AddForce(_currentDirection * _throwSpeed * _throwPowerMultiplier,
                                Engine::ForceMode::VelocityChange);
     _hammerRigidbody->AddTorque(hammer->Right() * _hammerTorque, Engine::ForceMode::Force);
-    // Homing belongs to one throw: a target from an earlier throw (perhaps caught since, or gone) would
-    // steer this one.
+    // Homing belongs to one throw: a target from an earlier throw would steer this one. A throw without a
+    // drag keeps the aim of the last one, but never homes onto a hammer that is back in its hand (or gone):
+    // that would steer the throw into the hand.
     if (_hammerHeatSeek) {
         _hammerHeatSeek->StopMagnet();
-        if (aimedAtHammer && aimedHammer)
+        if (aimedAtHammer && aimedHammer && aimedHammer->IsOutOfHand())
             _hammerHeatSeek->StartMagnet(aimedHammer->transform(), _throwPowerMultiplier * _throwSpeed);
     }
     if (!RetrieveRoutine.IsRunning()) RetrieveRoutine = StartSequence(Retrieve(_hammerRetrieveWaitTime));
