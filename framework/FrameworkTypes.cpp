@@ -39,6 +39,7 @@
 #include "framework/CameraSystem/Providers/MotRotOffStartOffsetRelativeToTarget.h"
 #include "framework/CameraSystem/UpdateMethod.h"
 #include "framework/Core/ApplicationManager.h"
+#include "framework/Core/CoreUtilityTypes.h"
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 #include "framework/Core/CurrencyResource/Listener.h"
 #include "framework/Core/CurrencyResource/NPC.h"
@@ -525,6 +526,7 @@ void RegisterCameraTypes(TypeRegistry& types) {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
+    Core::RegisterCoreUtilityTypes(types);
     RegisterCurrencyTypes(types);
     RegisterModifierTypes(types);
     RegisterUpgradeTypes(types);

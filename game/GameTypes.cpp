@@ -6,6 +6,7 @@
 #include "game/Game/FeedbackTypes.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameStates.h"
+#include "game/Game/HammerTypes.h"
 #include "game/Game/UpgradeLoader.h"
 #include "game/Game/UpgradeManager.h"
 
@@ -49,6 +50,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
         });
 
     types.Register<Condition, Component>("Condition", [](TypeBuilder<Condition>& t) { t.Abstract(); });
+    RegisterHammerTypes(types);
     RegisterFeedbackTypes(types);
 }
 

@@ -1,6 +1,7 @@
 #include "game/Game/LevelContext.h"
 
 #include "game/Game/GameManager.h"
+#include "game/Game/Level.h"
 
 #include "framework/Core/GameManagerBase.h"
 #include "framework/Core/LevelBase.h"
@@ -26,7 +27,10 @@ float LevelContext::LevelEndTime() {
 }
 
 std::vector<Engine::Ref<Condition>> LevelContext::ProgressConditions() {
-    return ProgressConditionsHook ? ProgressConditionsHook() : std::vector<Engine::Ref<Condition>>{};
+    if (ProgressConditionsHook) return ProgressConditionsHook();
+    Core::GameManagerBase* manager = Core::GameManagerBase::I.Get();
+    auto* level = manager ? dynamic_cast<Level*>(manager->ActiveLevel()) : nullptr;
+    return level ? level->GetProgressConditions() : std::vector<Engine::Ref<Condition>>{};
 }
 
 } // namespace Tallowmere::Game

@@ -23,11 +23,9 @@ public:
     // The game manager's LevelEndTime; 3 (its default) without one.
     static float LevelEndTime();
 
-    // TEMPORARY SEAM until the game's Level component (with GetProgressConditions) is in this branch:
-    // the progress conditions of the active level come from this hook, which the level flow (or a test)
-    // sets. Then the body reads the active level's Level::GetProgressConditions() and the hook goes.
+    // When set, answers for the active level (tests set it to show marks without a whole level).
     static std::function<std::vector<Engine::Ref<Condition>>()> ProgressConditionsHook;
-    // Empty when nobody answers.
+    // The active level's Level::GetProgressConditions(); empty without an active Level.
     static std::vector<Engine::Ref<Condition>> ProgressConditions();
 };
 
