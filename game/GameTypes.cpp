@@ -2,6 +2,7 @@
 
 #include "game/Game/AddNumericModifier.h"
 #include "game/Game/Condition.h"
+#include "game/Game/EnemyTypes.h"
 #include "game/Game/ExampleUpgradeManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameStates.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
         });
 
     types.Register<Condition, Component>("Condition", [](TypeBuilder<Condition>& t) { t.Abstract(); });
+    RegisterEnemyTypes(types);
 }
 
 } // namespace Tallowmere::Game
