@@ -103,6 +103,7 @@ protected:
     ~EnemyFixture() override {
         Core::PlayerPose::Reset();
         Engine::Time::SetTimeScale(1.0f);
+        Engine::Physics::ResetSettings();
     }
 
     // The game with one level shown (its run not started), a ground, a main camera, a coin counter and
@@ -139,11 +140,11 @@ protected:
     }
 
     // A coin template (below the inactive templates holder, so that it never runs while its copies do):
-    // a small dynamic sphere worth `worth`.
+    // a small flat dynamic box (a sphere would roll on for ever) worth `worth`.
     Game::Coin* CoinTemplate(float worth = 1.0f, const char* name = "Coin") {
         Engine::GameObject* object = Create(name, templates->transform());
         object->SetTag("Coin");
-        object->AddComponent<Engine::SphereCollider>()->SetRadius(0.15f);
+        object->AddComponent<Engine::BoxCollider>()->SetSize({0.3f, 0.06f, 0.3f});
         auto* body = object->AddComponent<Engine::Rigidbody>();
         auto* coin = object->AddComponent<Game::Coin>();
         coin->_rb = body;
@@ -256,9 +257,11 @@ protected:
         return rig;
     }
 
-    // A hammer: a kinematic sphere tagged "Attack" (or `tag`) at `position`.
-    Engine::GameObject* Hammer(Engine::Vector3 position, const char* tag = "Attack") {
-        Engine::GameObject* hammer = Create("Hammer", Level());
+    // A hammer: a kinematic sphere tagged "Attack" (or `tag`) at `position`, in the active level (or
+    // below `parent`).
+    Engine::GameObject* Hammer(Engine::Vector3 position, const char* tag = "Attack",
+                               Engine::Transform* parent = nullptr) {
+        Engine::GameObject* hammer = Create("Hammer", parent ? parent : Level());
         hammer->SetTag(tag);
         hammer->transform()->SetPosition(position);
         hammer->AddComponent<Engine::SphereCollider>()->SetRadius(0.3f);
