@@ -106,10 +106,17 @@ protected:
         Engine::Physics::ResetSettings();
     }
 
-    // The game with one level shown (its run not started), a ground, a main camera, a coin counter and
+    // The game with the first level shown (its run not started; two test levels, or the template files
+    // of `levelFiles`), a ground, a main camera, a coin counter and
     // the coin and burst templates. The player stands at `player`, its eye 1.6 higher.
     Scene ShowLevel(Engine::Vector3 player = {0.0f, 0.0f, -20.0f}) {
         Scene scene = CreateGame({2});
+        if (!levelFiles.empty()) {
+            scene.levels->LevelGroups.clear();
+            Core::LevelGroup& group = scene.levels->LevelGroups.emplace_back();
+            for (const std::string& file : levelFiles)
+                group.Levels.emplace_back(file);
+        }
         probe = nullptr;
         PlacePlayer(player);
         Engine::GameObject* ground = Create("Ground");
@@ -293,6 +300,8 @@ protected:
         return Engine::EventCall::Bind(probe, "Note", Engine::MethodArgument(what));
     }
 
+    // Level template files to play instead of the test levels.
+    std::vector<std::string> levelFiles;
     Engine::GameObject* templates = nullptr;
     Engine::Camera* camera = nullptr;
     Engine::UIText* counterText = nullptr;
