@@ -1,8 +1,8 @@
-// The game binary: parses the command line, then runs the app shell. Until the game itself lands the
-// shell runs a small engine demo scene.
+// The game binary: parses the command line, registers every type content may name, then runs the app
+// shell with the main scene (or checks the content with `check-content`).
 
 #include "apps/game/AllTypes.h"
-#include "apps/game/DemoScene.h"
+#include "apps/game/GameBootstrap.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     AppShell shell(parsed.options);
-    shell.SetContentBuilder(Tallowmere::Apps::BuildDemoScene);
+    shell.SetContentBuilder(Tallowmere::Apps::BuildGame);
     return shell.Run();
 }

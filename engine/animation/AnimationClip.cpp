@@ -55,7 +55,14 @@ void AnimationClip::ClearCurves() {
     ++m_version;
 }
 
-void AnimationClip::AddEvent(AnimationEvent event) {
+void AnimationClip::SetCurves(std::vector<AnimationCurveBinding> curves) {
+    m_curves.clear();
+    for (AnimationCurveBinding& c : curves)
+        SetCurve(std::move(c.path), std::move(c.type), std::move(c.property), std::move(c.curve));
+    ++m_version;
+}
+
+void AnimationClip::CheckEvent(const AnimationEvent& event) const {
     if (!std::isfinite(event.time) || event.time < 0.0f) {
         throw std::invalid_argument("AnimationClip '" + Name() + "': event '" + event.functionName +
                                     "' has an invalid time");
@@ -63,6 +70,18 @@ void AnimationClip::AddEvent(AnimationEvent event) {
     if (event.functionName.empty()) {
         throw std::invalid_argument("AnimationClip '" + Name() + "': event without a function name");
     }
+}
+
+void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
+    for (const AnimationEvent& e : events)
+        CheckEvent(e);
+    std::stable_sort(events.begin(), events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    m_events = std::move(events);
+}
+
+void AnimationClip::AddEvent(AnimationEvent event) {
+    CheckEvent(event);
     auto it = std::upper_bound(m_events.begin(), m_events.end(), event.time,
                                [](float t, const AnimationEvent& e) { return t < e.time; });
     m_events.insert(it, std::move(event));

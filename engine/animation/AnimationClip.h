@@ -1,11 +1,16 @@
 #pragma once
 // A data asset of keyframed curves bound to properties below an animator, and of animation events at
-// clip times. Shared by the controller states that play it (hold it in a std::shared_ptr). Editing the
-// curves of a clip that animators already use makes them bind it again at their next step.
+// clip times. Shared by the controller states that play it (code holds the clips it makes in a
+// std::shared_ptr; the content's asset database holds the authored ones). Editing the curves of a clip
+// that animators already use makes them bind it again at their next step. Authored:
+//   {"asset": {"$type": "AnimationClip", "looping": false, "length": -1,
+//              "curves": [{"path": "Arm", "type": "Transform", "property": "localRotation.x",
+//                          "curve": [[0, 0], [0.25, -70]]}],
+//              "events": [{"time": 0.2, "functionName": "Release", "floatParameter": 1}]}}
 
 #include "engine/animation/AnimationCurveBinding.h"
 #include "engine/animation/AnimationEvent.h"
-#include "engine/core/Object.h"
+#include "engine/content/DataAsset.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +19,10 @@
 
 namespace Tallowmere::Engine {
 
-class AnimationClip final : public Object {
+template <class T>
+class TypeBuilder;
+
+class AnimationClip final : public DataAsset {
 public:
     explicit AnimationClip(std::string name = "AnimationClip");
 
@@ -31,17 +39,28 @@ public:
                                            std::string_view property) const;
     const std::vector<AnimationCurveBinding>& Curves() const { return m_curves; }
     void ClearCurves();
+    // Replaces every curve (a later curve of the same path, type and property wins; empty ones are
+    // dropped).
+    void SetCurves(std::vector<AnimationCurveBinding> curves);
 
     // Events are kept in time order (equal times in the order added). Throws std::invalid_argument for a
     // negative or non-finite time or an empty function name.
     void AddEvent(AnimationEvent event);
     const std::vector<AnimationEvent>& Events() const { return m_events; }
     void ClearEvents();
+    // Replaces every event (checked like AddEvent: on an error nothing changes).
+    void SetEvents(std::vector<AnimationEvent> events);
 
     // Counts changes of the curves; animators compare it with the one they bound.
     uint32_t Version() const { return m_version; }
 
+    static void Reflect(TypeBuilder<AnimationClip>& t);
+
 private:
+    // The length set, or -1 when it is derived from the keys and events.
+    float ExplicitLength() const { return m_length; }
+    void CheckEvent(const AnimationEvent& event) const;
+
     std::vector<AnimationCurveBinding> m_curves;
     std::vector<AnimationEvent> m_events;
     float m_length = -1.0f;

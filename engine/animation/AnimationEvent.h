@@ -1,7 +1,11 @@
 #pragma once
 // A call that a clip makes at one of its times: the method named `functionName` of the components on the
-// animator's object, with the argument the method takes (none, a float, an int, a string or the whole
-// event). Stored by value inside its clip.
+// animator's object, with the argument the method takes. Methods registered for content (TypeBuilder::
+// Method) get the parameter of their kind: floatParameter, intParameter (a bool: intParameter != 0),
+// stringParameter or objectReferenceParameter; methods of AnimationEventRegistry may also take the whole
+// event. Stored by value inside its clip.
+
+#include "engine/core/Object.h"
 
 #include <string>
 
@@ -13,6 +17,8 @@ struct AnimationEvent {
     float floatParameter = 0.0f;
     int intParameter = 0;
     std::string stringParameter;
+    // An object the method takes (in content, usually a data asset: "effects/spark.json").
+    Ref<Object> objectReferenceParameter;
 };
 
 } // namespace Tallowmere::Engine

@@ -6,6 +6,9 @@
 // passed. When an event fires, every component on the animator's object whose type (or a base of it)
 // registered that name is called once, in component order; when both a type and its base registered the
 // name, the entry of the component's exact type wins, else the one registered first. Process-wide.
+// Animators send their events through Dispatch, which looks at the methods registered for content first
+// (TypeBuilder::Method, the same methods authored event lists call) and at this registry for the
+// components whose type registered none of that name.
 
 #include "engine/animation/AnimationEvent.h"
 #include "engine/core/Component.h"
@@ -44,6 +47,11 @@ public:
     // an exception escaping one is logged naming the object and component, and the others still run.
     // Returns the number of components called.
     static int Send(GameObject& object, const AnimationEvent& event);
+    // What animators do: on every component of the object that can still receive messages, in order, the
+    // content method of that name (TypeRegistry::Global(), called through CallMethod with the event's
+    // parameter of the method's kind), else the method registered here. Exceptions are logged as by Send.
+    // Returns the number of components called.
+    static int Dispatch(GameObject& object, const AnimationEvent& event);
 
 private:
     using Matcher = bool (*)(const Component&);

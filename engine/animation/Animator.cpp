@@ -77,10 +77,10 @@ void Animator::OnDisable() {
 // --- Controller -------------------------------------------------------------------------------------------
 
 AnimatorController* Animator::Controller() const {
-    return m_controller && m_controller->IsAlive() ? m_controller.get() : nullptr;
+    return m_controller.get();
 }
 
-void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+void Animator::SetController(AssetPtr<AnimatorController> controller) {
     if (m_evaluating) {
         m_deferredController = std::move(controller);
         m_hasDeferredController = true;
@@ -454,7 +454,7 @@ void Animator::Advance(Playback& playback, float deltaTime) {
 
 void Animator::CollectEvents(int state, double from, double to, bool includeStart) {
     const AnimatorController* controller = Controller();
-    const std::shared_ptr<AnimationClip>& clip = controller->States()[static_cast<size_t>(state)].clip;
+    const AssetPtr<AnimationClip>& clip = controller->States()[static_cast<size_t>(state)].clip;
     if (!clip || !clip->IsAlive() || clip->Events().empty()) return;
     const std::vector<AnimationEvent>& events = clip->Events();
     const double length = clip->Length();
@@ -462,7 +462,9 @@ void Animator::CollectEvents(int state, double from, double to, bool includeStar
         if (at == from) return includeStart;
         return to >= from ? (at > from && at <= to) : (at < from && at >= to);
     };
-    auto fire = [&](size_t index) { m_pendingEvents.push_back(PendingEvent{clip, index}); };
+    auto fire = [&](size_t index) {
+        m_pendingEvents.push_back(PendingEvent{Ref<AnimationClip>(clip.get()), index});
+    };
 
     if (clip->IsLooping() && length > 0.0) {
         // Every pass of the loop between `from` and `to` fires the events of that pass, in time order.
@@ -641,9 +643,9 @@ void Animator::FireEvents() {
         // An event that disabled or destroyed the animator ends the rest of the frame's events.
         if (IsDestroyRequested() || (wasActive && !IsActiveAndEnabled())) break;
         const PendingEvent pending = m_pendingEvents[i];
-        if (pending.index >= pending.clip->Events().size()) continue;
+        if (!pending.clip || pending.index >= pending.clip->Events().size()) continue;
         const AnimationEvent event = pending.clip->Events()[pending.index]; // the method may edit the clip
-        if (AnimationEventRegistry::Send(*gameObject(), event) > 0) continue;
+        if (AnimationEventRegistry::Dispatch(*gameObject(), event) > 0) continue;
         const uint32_t key = NameHash(event.functionName);
         if (!Contains(m_warnedEvents, key)) {
             m_warnedEvents.push_back(key);

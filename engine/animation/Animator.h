@@ -9,7 +9,8 @@
 // - A disabled animator leaves every property as it is (a ragdoll may take over). An enabled one writes
 //   only the properties its clips animate. When it is enabled again it starts over from the default
 //   state with default parameter values, unless keepStateOnDisable is set.
-// Lives on a scene object like any component; the controller asset is shared.
+// Lives on a scene object like any component; the controller asset is shared (one made in code and held
+// through a std::shared_ptr, or a data asset of the content: "controller": "anim/rig.json").
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
@@ -24,6 +25,8 @@ namespace Tallowmere::Engine {
 
 class AnimationSystem;
 class AnimatorBindings;
+template <class T>
+class TypeBuilder;
 
 enum class AnimatorUpdateMode {
     Normal,       // scaled time
@@ -46,9 +49,11 @@ public:
     // --- Controller ---
     // Null when none is set or the asset was destroyed.
     AnimatorController* Controller() const;
-    const std::shared_ptr<AnimatorController>& SharedController() const { return m_controller; }
-    // Starts over: parameters at their defaults, the default state at the next step.
-    void SetController(std::shared_ptr<AnimatorController> controller);
+    // The owning pointer of a controller that code shared; empty for a content asset.
+    const std::shared_ptr<AnimatorController>& SharedController() const { return m_controller.Shared(); }
+    // Starts over: parameters at their defaults, the default state at the next step. Takes a
+    // std::shared_ptr (kept alive) or a content asset (LoadAsset<AnimatorController>(path)).
+    void SetController(AssetPtr<AnimatorController> controller);
     bool HasController() const { return Controller() != nullptr; }
     // Binds the clips to the hierarchy again and takes the current values as the rest pose (after
     // objects below the animator were added, renamed or replaced).
@@ -121,7 +126,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Reflect(TypeBuilder<Animator>& t);
+
 private:
+    // For content and event lists.
+    const AssetPtr<AnimatorController>& ControllerAsset() const { return m_controller; }
+    void PlayState(std::string_view stateName) { Play(stateName); }
+    void SetTriggerNamed(std::string_view name) { SetTrigger(name); }
+    void ResetTriggerNamed(std::string_view name) { ResetTrigger(name); }
+
     struct Playback {
         int state = -1;
         double time = 0.0;     // seconds of state time, unwrapped (loops add up)
@@ -135,7 +148,7 @@ private:
         bool b = false;
     };
     struct PendingEvent {
-        std::shared_ptr<const AnimationClip> clip;
+        Ref<AnimationClip> clip;
         size_t index = 0;
     };
     enum class ParameterUse { Set, Get };
@@ -171,7 +184,7 @@ private:
     void FireEvents();
     AnimatorStateInfo InfoOf(const Playback& playback) const;
 
-    std::shared_ptr<AnimatorController> m_controller;
+    AssetPtr<AnimatorController> m_controller;
     std::unique_ptr<AnimatorBindings> m_bindings;
     AnimationSystem* m_system = nullptr;
     std::vector<ParameterValue> m_values;
@@ -190,7 +203,7 @@ private:
     bool m_wasDisabled = false;
     bool m_evaluating = false;
     // Controller changes and rebinds asked for while evaluating wait until it ends.
-    std::shared_ptr<AnimatorController> m_deferredController;
+    AssetPtr<AnimatorController> m_deferredController;
     bool m_hasDeferredController = false;
     bool m_deferredRebind = false;
 

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatedPropertyRegistry.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuaternionMath.h"
@@ -19,8 +20,35 @@ struct ParsedProperty {
     AnimatorBindings::Kind kind = AnimatorBindings::Kind::Float;
     int channel = 0;
     const AnimatedProperty* generic = nullptr;
+    // Set when the property was found on a registered base of the clip's type: the component to drive
+    // is the first one of the clip's type (its own finder would take any component of the base).
+    const TypeInfo* owner = nullptr;
     bool valid = false;
 };
+
+// The property registered for the type or, through the content's type registry, for one of its bases
+// (a clip naming VerticalLayoutGroup drives the spacing its base registered).
+const AnimatedProperty* FindAnimated(std::string_view type, std::string_view property,
+                                     const TypeInfo*& owner) {
+    owner = nullptr;
+    if (const AnimatedProperty* p = AnimatedPropertyRegistry::Find(type, property)) return p;
+    const TypeInfo* info = TypeRegistry::Global().Find(type);
+    if (!info || !info->IsComponent()) return nullptr;
+    for (const TypeInfo* base = info->Base(); base; base = base->Base()) {
+        if (const AnimatedProperty* p = AnimatedPropertyRegistry::Find(base->Name(), property)) {
+            owner = info;
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+Component* FindComponent(GameObject& object, const ParsedProperty& parsed) {
+    if (!parsed.owner) return parsed.generic->find(object);
+    for (const auto& c : object.Components())
+        if (parsed.owner->FromObject(c.get())) return c.get();
+    return nullptr;
+}
 
 int AxisChannel(std::string_view axis) {
     if (axis == "x") return 0;
@@ -66,10 +94,12 @@ ParsedProperty Parse(std::string_view type, std::string_view property) {
         }
         return out;
     }
-    if (const AnimatedProperty* p = AnimatedPropertyRegistry::Find(type, property)) {
+    const TypeInfo* owner = nullptr;
+    if (const AnimatedProperty* p = FindAnimated(type, property, owner)) {
         if (p->kind == AnimatedPropertyKind::Float) {
             out.kind = Kind::Float;
             out.generic = p;
+            out.owner = owner;
             out.valid = true;
             return out;
         }
@@ -78,8 +108,9 @@ ParsedProperty Parse(std::string_view type, std::string_view property) {
     if (dot == std::string_view::npos) return out;
     int channel = ColorChannel(property.substr(dot + 1));
     if (channel < 0) return out;
-    const AnimatedProperty* p = AnimatedPropertyRegistry::Find(type, property.substr(0, dot));
+    const AnimatedProperty* p = FindAnimated(type, property.substr(0, dot), owner);
     if (!p || p->kind != AnimatedPropertyKind::Color) return out;
+    out.owner = owner;
     out.kind = Kind::Color;
     out.channel = channel;
     out.generic = p;
@@ -159,13 +190,13 @@ void AnimatorBindings::Bind(Transform& root, const AnimatorController& controlle
         const AnimationClip* clip = states[s].clip.get();
         if (!clip) continue;
         auto known = std::find_if(m_clips.begin(), m_clips.end(),
-                                  [&](const ClipBinding& b) { return b.clip == clip; });
+                                  [&](const ClipBinding& b) { return b.clip.Get() == clip; });
         if (known != m_clips.end()) {
             m_stateClip[s] = static_cast<int>(known - m_clips.begin());
             continue;
         }
         ClipBinding binding;
-        binding.clip = clip;
+        binding.clip = const_cast<AnimationClip*>(clip);
         binding.targets.resize(clip->Curves().size());
         for (size_t i = 0; i < clip->Curves().size(); ++i) {
             const AnimationCurveBinding& curve = clip->Curves()[i];
@@ -180,7 +211,7 @@ void AnimatorBindings::Bind(Transform& root, const AnimatorController& controlle
             // Missing paths and components are quiet: a clip may drive optional parts of a rig.
             Transform* target = curve.path.empty() ? &root : root.Find(curve.path);
             Component* component = nullptr;
-            if (target && parsed.generic) component = parsed.generic->find(*target->gameObject());
+            if (target && parsed.generic) component = FindComponent(*target->gameObject(), parsed);
             if (!target || (parsed.generic && !component)) {
                 ++m_unboundCurves;
                 continue;
@@ -215,7 +246,8 @@ void AnimatorBindings::Bind(Transform& root, const AnimatorController& controlle
 bool AnimatorBindings::IsCurrent(const AnimatorController& controller) const {
     if (!m_bound || m_controller != &controller || m_controllerVersion != controller.Version()) return false;
     for (size_t i = 0; i < m_clips.size(); ++i) {
-        if (m_clips[i].clip->Version() != m_clipVersions[i]) return false;
+        const AnimationClip* clip = m_clips[i].clip.Get();
+        if (!clip || clip->Version() != m_clipVersions[i]) return false;
     }
     return true;
 }
@@ -231,7 +263,7 @@ void AnimatorBindings::Sample(int state, float clipTime, Pose& out) const {
     int index = m_stateClip[static_cast<size_t>(state)];
     if (index < 0) return;
     const ClipBinding& binding = m_clips[static_cast<size_t>(index)];
-    if (!binding.clip->IsAlive()) return;
+    if (!binding.clip) return;
     const std::vector<AnimationCurveBinding>& curves = binding.clip->Curves();
     size_t count = std::min(curves.size(), binding.targets.size());
     for (size_t i = 0; i < count; ++i) {

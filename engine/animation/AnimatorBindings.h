@@ -6,6 +6,7 @@
 // Animator; sized at bind time so that sampling, blending and writing allocate nothing.
 
 #include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 
@@ -71,7 +72,8 @@ private:
         int channel = 0;
     };
     struct ClipBinding {
-        const AnimationClip* clip = nullptr;
+        // Reads as absent once the clip is gone (a content asset whose library was let go).
+        Ref<AnimationClip> clip;
         std::vector<CurveTarget> targets; // one per curve of the clip
     };
 

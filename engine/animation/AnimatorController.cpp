@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Tallowmere::Engine {
 
@@ -63,6 +65,18 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) 
         return type == T::Int;
     }
     return false;
+}
+
+int ParameterIndex(const std::vector<AnimatorControllerParameter>& parameters, std::string_view name) {
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int StateIndex(const std::vector<AnimatorState>& states, std::string_view name) {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace
@@ -137,7 +151,7 @@ int AnimatorController::FindParameter(uint32_t nameHash) const {
     return -1;
 }
 
-int AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip, float speed) {
+int AnimatorController::AddState(std::string name, AssetPtr<AnimationClip> clip, float speed) {
     if (name.empty())
         throw std::invalid_argument("AnimatorController '" + Name() + "': a state needs a name");
     if (!std::isfinite(speed)) {
@@ -213,9 +227,20 @@ int AnimatorController::FindState(uint32_t hash) const {
 }
 
 void AnimatorController::Resolve(AnimatorStateTransition& transition, std::string_view to,
-                                 std::string_view from) {
+                                 std::string_view from) const {
+    Resolve(transition, to, from, m_states, m_parameters);
+}
+
+void AnimatorController::Resolve(AnimatorStateTransition& transition, std::string_view to,
+                                 std::string_view from, const std::vector<AnimatorState>& states,
+                                 const std::vector<AnimatorControllerParameter>& parameters) const {
     std::string where = "transition from " + std::string(from) + " to " + std::string(to);
-    transition.destinationState = RequireState(to, "the destination");
+    transition.destinationState = StateIndex(states, to);
+    if (transition.destinationState < 0) {
+        throw std::invalid_argument("AnimatorController '" + Name() + "': the destination state '" +
+                                    std::string(to) + "' does not exist");
+    }
+    transition.destination = std::string(to);
     if (transition.conditions.empty() && !transition.hasExitTime) {
         throw std::invalid_argument("AnimatorController '" + Name() + "': " + where +
                                     " has neither a condition nor an exit time");
@@ -227,12 +252,12 @@ void AnimatorController::Resolve(AnimatorStateTransition& transition, std::strin
                                     " has a negative or non-finite duration, exit time or offset");
     }
     for (AnimatorCondition& c : transition.conditions) {
-        int index = FindParameter(c.parameter);
+        int index = ParameterIndex(parameters, c.parameter);
         if (index < 0) {
             throw std::invalid_argument("AnimatorController '" + Name() + "': " + where +
                                         " tests parameter '" + c.parameter + "', which does not exist");
         }
-        AnimatorControllerParameterType type = m_parameters[static_cast<size_t>(index)].type;
+        AnimatorControllerParameterType type = parameters[static_cast<size_t>(index)].type;
         if (!ModeFits(c.mode, type)) {
             throw std::invalid_argument("AnimatorController '" + Name() + "': " + where + ": condition " +
                                         AnimatorConditionModeName(c.mode) + " does not fit the " +
@@ -255,6 +280,108 @@ void AnimatorController::AddAnyStateTransition(std::string_view to, AnimatorStat
     Resolve(transition, to, "any state");
     m_anyStateTransitions.push_back(std::move(transition));
     ++m_version;
+}
+
+void AnimatorController::Prepare(std::vector<AnimatorState>& states,
+                                 std::vector<AnimatorStateTransition>& anyState,
+                                 const std::vector<AnimatorControllerParameter>& parameters) const {
+    for (size_t i = 0; i < states.size(); ++i) {
+        AnimatorState& state = states[i];
+        if (state.name.empty())
+            throw std::invalid_argument("AnimatorController '" + Name() + "': a state needs a name");
+        if (!std::isfinite(state.speed)) {
+            throw std::invalid_argument("AnimatorController '" + Name() + "': state '" + state.name +
+                                        "' has a non-finite speed");
+        }
+        state.nameHash = NameHash(state.name);
+        state.fullPathHash = NameHash(FullPath(state.name));
+        for (size_t k = 0; k < i; ++k) {
+            const AnimatorState& other = states[k];
+            if (other.name == state.name) {
+                throw std::invalid_argument("AnimatorController '" + Name() + "': state '" + state.name +
+                                            "' exists already");
+            }
+            if (other.nameHash == state.nameHash || other.fullPathHash == state.fullPathHash) {
+                throw std::invalid_argument("AnimatorController '" + Name() + "': states '" + other.name +
+                                            "' and '" + state.name + "' have the same hash");
+            }
+        }
+        state.speedParameterIndex = -1;
+        if (!state.speedParameter.empty()) {
+            int index = ParameterIndex(parameters, state.speedParameter);
+            if (index < 0 ||
+                parameters[static_cast<size_t>(index)].type != AnimatorControllerParameterType::Float) {
+                throw std::invalid_argument("AnimatorController '" + Name() + "': speed parameter '" +
+                                            state.speedParameter + "' of state '" + state.name +
+                                            "' is not a float parameter");
+            }
+            state.speedParameterIndex = index;
+        }
+    }
+    for (AnimatorState& state : states)
+        for (AnimatorStateTransition& t : state.transitions)
+            Resolve(t, t.destination, state.name, states, parameters);
+    for (AnimatorStateTransition& t : anyState)
+        Resolve(t, t.destination, "any state", states, parameters);
+}
+
+void AnimatorController::SetParameters(std::vector<AnimatorControllerParameter> parameters) {
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        AnimatorControllerParameter& p = parameters[i];
+        if (p.name.empty())
+            throw std::invalid_argument("AnimatorController '" + Name() + "': a parameter needs a name");
+        p.nameHash = NameHash(p.name);
+        if (p.type == AnimatorControllerParameterType::Trigger) p.defaultBool = false;
+        for (size_t k = 0; k < i; ++k) {
+            if (parameters[k].name == p.name) {
+                throw std::invalid_argument("AnimatorController '" + Name() + "': parameter '" + p.name +
+                                            "' exists already");
+            }
+            if (parameters[k].nameHash == p.nameHash) {
+                throw std::invalid_argument("AnimatorController '" + Name() + "': parameters '" +
+                                            parameters[k].name + "' and '" + p.name + "' have the same hash");
+            }
+        }
+    }
+    std::vector<AnimatorState> states = m_states;
+    std::vector<AnimatorStateTransition> anyState = m_anyStateTransitions;
+    Prepare(states, anyState, parameters);
+    m_parameters = std::move(parameters);
+    m_states = std::move(states);
+    m_anyStateTransitions = std::move(anyState);
+    ++m_version;
+}
+
+void AnimatorController::SetStates(std::vector<AnimatorState> states) {
+    std::vector<AnimatorStateTransition> anyState = m_anyStateTransitions;
+    Prepare(states, anyState, m_parameters);
+    std::string previousDefault = DefaultStateName();
+    m_states = std::move(states);
+    m_anyStateTransitions = std::move(anyState);
+    int kept = StateIndex(m_states, previousDefault);
+    m_defaultState = kept >= 0 ? kept : (m_states.empty() ? -1 : 0);
+    ++m_version;
+}
+
+void AnimatorController::SetAnyStateTransitions(std::vector<AnimatorStateTransition> transitions) {
+    for (AnimatorStateTransition& t : transitions)
+        Resolve(t, t.destination, "any state");
+    m_anyStateTransitions = std::move(transitions);
+    ++m_version;
+}
+
+std::string AnimatorController::DefaultStateName() const {
+    if (m_defaultState < 0 || m_defaultState >= static_cast<int>(m_states.size())) return {};
+    return m_states[static_cast<size_t>(m_defaultState)].name;
+}
+
+void AnimatorController::SetDefaultStateName(std::string name) {
+    if (name.empty()) {
+        m_defaultState = m_states.empty() ? -1 : 0;
+        ++m_version;
+        return;
+    }
+    SetDefaultState(name);
 }
 
 } // namespace Tallowmere::Engine

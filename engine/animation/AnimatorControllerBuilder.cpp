@@ -41,8 +41,7 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::Int(std::string name, int 
     return *this;
 }
 
-AnimatorControllerBuilder& AnimatorControllerBuilder::State(std::string name,
-                                                            std::shared_ptr<AnimationClip> clip) {
+AnimatorControllerBuilder& AnimatorControllerBuilder::State(std::string name, AssetPtr<AnimationClip> clip) {
     m_states.push_back(StateEntry{std::move(name), std::move(clip), 1.0f, {}});
     m_last = Last::State;
     return *this;

@@ -35,7 +35,7 @@ public:
     AnimatorControllerBuilder& Int(std::string name, int defaultValue = 0);
 
     // --- States ---
-    AnimatorControllerBuilder& State(std::string name, std::shared_ptr<AnimationClip> clip = nullptr);
+    AnimatorControllerBuilder& State(std::string name, AssetPtr<AnimationClip> clip = nullptr);
     AnimatorControllerBuilder& Speed(float speed);
     // A float parameter that multiplies the state's speed.
     AnimatorControllerBuilder& SpeedParameter(std::string parameter);
@@ -66,7 +66,7 @@ public:
 private:
     struct StateEntry {
         std::string name;
-        std::shared_ptr<AnimationClip> clip;
+        AssetPtr<AnimationClip> clip;
         float speed = 1.0f;
         std::string speedParameter;
     };

@@ -6,11 +6,14 @@
 
 #include "engine/animation/AnimatorCondition.h"
 
+#include <string>
 #include <vector>
 
 namespace Tallowmere::Engine {
 
 struct AnimatorStateTransition {
+    // The destination state's name; AddTransition and AddAnyStateTransition fill it in from theirs.
+    std::string destination;
     int destinationState = -1; // filled in when added to a controller
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;

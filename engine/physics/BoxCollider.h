@@ -5,6 +5,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class BoxCollider final : public Collider {
 public:
     const Vector3& Size() const { return m_size; }
@@ -12,6 +15,8 @@ public:
     void SetSize(const Vector3& size);
 
     ColliderShape Shape() const override;
+
+    static void Reflect(TypeBuilder<BoxCollider>& t);
 
 private:
     Vector3 m_size{1.0f};

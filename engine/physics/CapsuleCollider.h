@@ -6,6 +6,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class CapsuleCollider final : public Collider {
 public:
     float Radius() const { return m_radius; }
@@ -17,6 +20,8 @@ public:
     void SetDirection(int axis);
 
     ColliderShape Shape() const override;
+
+    static void Reflect(TypeBuilder<CapsuleCollider>& t);
 
 private:
     float m_radius = 0.5f;

@@ -7,6 +7,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class CharacterJoint final : public Joint {
 public:
     const Vector3& SwingAxis() const { return m_swingAxis; }
@@ -17,6 +20,8 @@ public:
     void SetSwing1Limit(float degrees);
     float Swing2Limit() const { return m_swing2Limit; }
     void SetSwing2Limit(float degrees);
+
+    static void Reflect(TypeBuilder<CharacterJoint>& t);
 
 private:
     Vector3 m_swingAxis{0.0f, 1.0f, 0.0f};

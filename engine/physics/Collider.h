@@ -19,6 +19,8 @@ class Rigidbody;
 namespace PhysicsDetail {
 struct ColliderState;
 }
+template <class T>
+class TypeBuilder;
 
 class Collider : public Component {
 public:
@@ -53,12 +55,18 @@ public:
     // --- Engine use ---
     PhysicsDetail::ColliderState* State() const { return m_state; }
 
+    static void Reflect(TypeBuilder<Collider>& t);
+
 protected:
     // Subclasses call this when their geometry changes.
     void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
+
+    // For content ("sharedMaterial": "physics/ice.json").
+    Ref<PhysicMaterial> MaterialRef() const { return m_material; }
+    void SetMaterialRef(Ref<PhysicMaterial> material) { SetSharedMaterial(material.Get()); }
 
     PhysicsWorld* m_world = nullptr;
     PhysicsDetail::ColliderState* m_state = nullptr;

@@ -17,6 +17,8 @@ class Rigidbody2D;
 namespace PhysicsDetail {
 struct Collider2DState;
 }
+template <class T>
+class TypeBuilder;
 
 class Collider2D : public Component {
 public:
@@ -45,11 +47,17 @@ public:
 
     PhysicsDetail::Collider2DState* State() const { return m_state; }
 
+    static void Reflect(TypeBuilder<Collider2D>& t);
+
 protected:
     void ShapeChanged();
 
 private:
     friend class PhysicsWorld2D;
+
+    // For content.
+    Ref<PhysicsMaterial2D> MaterialRef() const { return m_material; }
+    void SetMaterialRef(Ref<PhysicsMaterial2D> material) { SetSharedMaterial(material.Get()); }
 
     PhysicsWorld2D* m_world = nullptr;
     PhysicsDetail::Collider2DState* m_state = nullptr;

@@ -6,6 +6,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct JointLimits {
     float min = 0.0f; // degrees
     float max = 0.0f;
@@ -20,6 +23,8 @@ public:
     void SetLimits(const JointLimits& limits);
     // The current angle about the axis, degrees from the starting pose.
     float Angle() const;
+
+    static void Reflect(TypeBuilder<HingeJoint>& t);
 
 private:
     bool m_useLimits = false;

@@ -15,6 +15,8 @@ class Rigidbody;
 namespace PhysicsDetail {
 struct JointState;
 }
+template <class T>
+class TypeBuilder;
 
 class Joint : public Component {
 public:
@@ -40,11 +42,17 @@ public:
 
     PhysicsDetail::JointState* State() const { return m_state; }
 
+    static void Reflect(TypeBuilder<Joint>& t);
+
 protected:
     void SettingsChanged();
 
 private:
     friend class PhysicsWorld;
+
+    // For content ("connectedBody": {"$ref": "upperArm"}).
+    Ref<Rigidbody> ConnectedBodyRef() const { return m_connectedBody; }
+    void SetConnectedBodyRef(Ref<Rigidbody> body) { SetConnectedBody(body.Get()); }
 
     PhysicsWorld* m_world = nullptr;
     PhysicsDetail::JointState* m_state = nullptr;

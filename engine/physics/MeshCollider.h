@@ -8,6 +8,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class MeshCollider final : public Collider {
 public:
     const std::vector<Vector3>& Points() const { return m_points; }
@@ -16,6 +19,8 @@ public:
     void SetPoints(std::vector<Vector3> points);
 
     ColliderShape Shape() const override;
+
+    static void Reflect(TypeBuilder<MeshCollider>& t);
 
 private:
     std::vector<Vector3> m_points;

@@ -1,13 +1,17 @@
 #pragma once
 // Surface properties of colliders: a data asset shared by every collider that uses it. Changes take
-// effect on contacts that start after them.
+// effect on contacts that start after them. Authored:
+//   {"asset": {"$type": "PhysicMaterial", "friction": 0, "bounciness": 0.8, "bounceCombine": "Maximum"}}
 
-#include "engine/core/Object.h"
+#include "engine/content/DataAsset.h"
 #include "engine/physics/PhysicsEnums.h"
 
 namespace Tallowmere::Engine {
 
-class PhysicMaterial final : public Object {
+template <class T>
+class TypeBuilder;
+
+class PhysicMaterial final : public DataAsset {
 public:
     PhysicMaterial() = default;
     explicit PhysicMaterial(float friction_, float bounciness_ = 0.0f)
@@ -20,6 +24,8 @@ public:
     float bounciness = 0.0f;
     PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
     PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
+
+    static void Reflect(TypeBuilder<PhysicMaterial>& t);
 };
 
 } // namespace Tallowmere::Engine

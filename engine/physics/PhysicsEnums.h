@@ -22,6 +22,7 @@ enum class RigidbodyInterpolation {
 enum class CollisionDetection { Discrete, Continuous };
 
 // Frozen axes of a body, in world axes.
+// In content a name or a list of names: "FreezeRotation", ["FreezePositionY", "FreezeRotation"].
 enum class RigidbodyConstraints : uint32_t {
     None = 0,
     FreezePositionX = 1u << 1,
@@ -55,5 +56,12 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 // How the friction or bounciness of two touching colliders combine. When the two colliders ask for
 // different modes the later one in this list wins (Maximum over Multiply over Minimum over Average).
 enum class PhysicMaterialCombine { Average, Minimum, Multiply, Maximum };
+
+// Content reads constraints as flags (engine/physics/PhysicsCodecs.h); declared here so that no program
+// part can read them with the plain enumeration codec instead.
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<RigidbodyConstraints, void>;
 
 } // namespace Tallowmere::Engine

@@ -8,6 +8,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class PolygonCollider2D final : public Collider2D {
 public:
     PolygonCollider2D();
@@ -17,6 +20,8 @@ public:
     void SetPoints(std::vector<Vector2> points);
 
     Collider2DShape Shape() const override;
+
+    static void Reflect(TypeBuilder<PolygonCollider2D>& t);
 
 private:
     std::vector<Vector2> m_points;

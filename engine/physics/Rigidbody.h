@@ -20,6 +20,8 @@ class PhysicsWorld;
 namespace PhysicsDetail {
 struct BodyState;
 }
+template <class T>
+class TypeBuilder;
 
 class Rigidbody final : public Component {
 public:
@@ -108,6 +110,8 @@ public:
 
     // --- Engine use ---
     PhysicsDetail::BodyState* State() const { return m_state; }
+
+    static void Reflect(TypeBuilder<Rigidbody>& t);
 
 private:
     friend class PhysicsWorld;

@@ -18,6 +18,8 @@ class PhysicsWorld2D;
 namespace PhysicsDetail {
 struct Body2DState;
 }
+template <class T>
+class TypeBuilder;
 
 class Rigidbody2D final : public Component {
 public:
@@ -80,6 +82,8 @@ public:
     void OnDisable() override;
 
     PhysicsDetail::Body2DState* State() const { return m_state; }
+
+    static void Reflect(TypeBuilder<Rigidbody2D>& t);
 
 private:
     friend class PhysicsWorld2D;

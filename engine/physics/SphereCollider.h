@@ -5,6 +5,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class SphereCollider final : public Collider {
 public:
     float Radius() const { return m_radius; }
@@ -12,6 +15,8 @@ public:
     void SetRadius(float radius);
 
     ColliderShape Shape() const override;
+
+    static void Reflect(TypeBuilder<SphereCollider>& t);
 
 private:
     float m_radius = 0.5f;

@@ -28,4 +28,10 @@ private:
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
+// Content names a clip of the SoundBank ("Coin"; engine/platform/PlatformTypes.h has the codec).
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<AudioClipPtr, void>;
+
 } // namespace Tallowmere::Engine

@@ -6,9 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/platform/AudioClip.h"
 
+#include <string_view>
+
 namespace Tallowmere::Engine {
 
 class AudioSystem;
+template <class T>
+class TypeBuilder;
 
 class AudioSource final : public Component {
 public:
@@ -34,7 +38,12 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    static void Reflect(TypeBuilder<AudioSource>& t);
+
 private:
+    // For event lists and animation events: a SoundBank clip by name, once over whatever plays.
+    void PlayOneShotNamed(std::string_view name);
+
     // The world's mixer; created only when a sound starts.
     AudioSystem* System(bool create) const;
     int m_playCount = 0;

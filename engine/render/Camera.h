@@ -15,6 +15,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class CameraClearFlags {
     Skybox,     // the current sky material (RenderSettings), or the background colour without one
     SolidColor, // the background colour
@@ -70,6 +73,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     ~Camera() override;
+
+    static void Reflect(TypeBuilder<Camera>& t);
 
 private:
     friend class SceneRenderer;

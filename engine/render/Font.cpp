@@ -350,6 +350,20 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     return font;
 }
 
+std::shared_ptr<Font> Font::LoadFromMemory(const std::string& key, std::string bytes) {
+    auto& loaded = LoadedFonts();
+    auto it = loaded.find(key);
+    if (it != loaded.end()) return it->second;
+    if (!EnsureTtf()) return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->path = key;
+    impl->data.assign(bytes.begin(), bytes.end());
+    std::shared_ptr<Font> font(new Font(std::move(impl)));
+    if (!font->m_impl->GetFace(16)) font = nullptr; // logged
+    loaded.emplace(key, font);
+    return font;
+}
+
 std::shared_ptr<Font> Font::Default() {
     return Load(DefaultPathSetting());
 }

@@ -79,6 +79,9 @@ public:
     // The font at a TrueType file; the same instance for the same path. Null when the file cannot be
     // read as a font: the error is logged once and the file not tried again.
     static std::shared_ptr<Font> Load(const std::string& path);
+    // A font from the bytes of a TrueType file, kept under `key` (the same instance for the same key);
+    // null when the bytes are not a font (the error is logged once).
+    static std::shared_ptr<Font> LoadFromMemory(const std::string& key, std::string bytes);
     // The regular and bold default fonts, from the paths below.
     static std::shared_ptr<Font> Default();
     static std::shared_ptr<Font> DefaultBold();
@@ -131,5 +134,12 @@ private:
 };
 
 using FontPtr = std::shared_ptr<Font>;
+
+// Content reads a font as the path of a TrueType file in the content tree, or null for the default
+// (engine/render/RenderCodecs.h).
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<FontPtr, void>;
 
 } // namespace Tallowmere::Engine

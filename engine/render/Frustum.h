@@ -1,8 +1,8 @@
 #pragma once
 // The six planes of a camera's view volume, for the visibility test of renderer bounds.
 
-#include "engine/core/MathTypes.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/MathTypes.h"
 
 namespace Tallowmere::Engine {
 

@@ -9,6 +9,10 @@ Gradient::Gradient(std::vector<GradientKey> keys) : m_keys(std::move(keys)) {
                      [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
 }
 
+void Gradient::SetKeys(std::vector<GradientKey> keys) {
+    *this = Gradient(std::move(keys));
+}
+
 Gradient Gradient::TwoColor(const Color& from, const Color& to) {
     return Gradient({{0.0f, from}, {1.0f, to}});
 }

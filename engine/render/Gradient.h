@@ -24,6 +24,8 @@ public:
     // Keeps keys sorted by time.
     void AddKey(float time, const Color& color);
     const std::vector<GradientKey>& Keys() const { return m_keys; }
+    // Replaces the keys (sorted by time, equal times keep their order).
+    void SetKeys(std::vector<GradientKey> keys);
 
 private:
     std::vector<GradientKey> m_keys;

@@ -71,6 +71,22 @@ bool Image::LoadPng(const std::string& path, Image& out, std::string* error) {
         SetError(error, "cannot read PNG '" + path + "': " + image.message);
         return false;
     }
+    return FinishPng(&image, path, out, error);
+}
+
+bool Image::DecodePng(const std::string& bytes, const std::string& name, Image& out, std::string* error) {
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        SetError(error, "cannot read PNG '" + name + "': " + image.message);
+        return false;
+    }
+    return FinishPng(&image, name, out, error);
+}
+
+bool Image::FinishPng(void* reader, const std::string& path, Image& out, std::string* error) {
+    png_image& image = *static_cast<png_image*>(reader);
     if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide ||
         image.height > kMaxImageSide) {
         png_image_free(&image);

@@ -33,9 +33,15 @@ public:
 
     // PNG files. Loading refuses files larger than 8192 x 8192.
     static bool LoadPng(const std::string& path, Image& out, std::string* error = nullptr);
+    // The same from the bytes of a PNG file (`name` is for messages).
+    static bool DecodePng(const std::string& bytes, const std::string& name, Image& out,
+                          std::string* error = nullptr);
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
 private:
+    // Reads the pixels of a PNG whose header `reader` (a png_image) has read.
+    static bool FinishPng(void* reader, const std::string& path, Image& out, std::string* error);
+
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_pixels;
@@ -43,5 +49,11 @@ private:
 };
 
 using ImagePtr = std::shared_ptr<Image>;
+
+// Content reads an image as the path of a PNG file in the content tree (engine/render/RenderCodecs.h).
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<ImagePtr, void>;
 
 } // namespace Tallowmere::Engine

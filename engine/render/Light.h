@@ -8,6 +8,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class LightType { Directional };
 enum class LightShadows { None, Hard, Soft };
 
@@ -28,6 +31,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     ~Light() override;
+
+    static void Reflect(TypeBuilder<Light>& t);
 
 private:
     friend class SceneRenderer;

@@ -51,7 +51,53 @@ std::shared_ptr<Material> Material::Clone() const {
     copy->m_blend = m_blend;
     copy->m_properties = m_properties;
     copy->m_texture = m_texture;
+    copy->m_names = m_names;
     return copy;
+}
+
+void Material::Remember(std::string_view name) {
+    uint32_t id = MaterialPropertyBlock::PropertyToId(name);
+    if (id == MaterialPropertyBlock::MainColorId() || NameOf(id)) return;
+    m_names.emplace_back(id, std::string(name));
+}
+
+const std::string* Material::NameOf(uint32_t id) const {
+    for (const auto& [known, name] : m_names)
+        if (known == id) return &name;
+    return nullptr;
+}
+
+std::map<std::string, Color> Material::NamedColors() const {
+    std::map<std::string, Color> out;
+    for (const auto& [id, value] : m_properties.Colors())
+        if (const std::string* name = NameOf(id)) out[*name] = value;
+    return out;
+}
+
+void Material::SetNamedColors(std::map<std::string, Color> colors) {
+    MaterialPropertyBlock kept;
+    kept.SetColor(MaterialPropertyBlock::MainColorId(), MainColor());
+    for (const auto& [id, value] : m_properties.Floats())
+        kept.SetFloat(id, value);
+    m_properties = kept;
+    for (const auto& [name, value] : colors)
+        SetColor(name, value);
+}
+
+std::map<std::string, float> Material::NamedFloats() const {
+    std::map<std::string, float> out;
+    for (const auto& [id, value] : m_properties.Floats())
+        if (const std::string* name = NameOf(id)) out[*name] = value;
+    return out;
+}
+
+void Material::SetNamedFloats(std::map<std::string, float> floats) {
+    MaterialPropertyBlock kept;
+    for (const auto& [id, value] : m_properties.Colors())
+        kept.SetColor(id, value);
+    m_properties = kept;
+    for (const auto& [name, value] : floats)
+        SetFloat(name, value);
 }
 
 void Material::SetKind(MaterialKind kind) {

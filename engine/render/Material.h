@@ -2,8 +2,12 @@
 // How a surface looks: a shading kind, a main colour ("_BaseColor", also named "_Color"), other named
 // colours and floats, and an optional texture. A material is shared by every renderer that uses it;
 // to change one renderer only, give that renderer a MaterialPropertyBlock. Whoever creates a material
-// owns it (for now code makes them; later they load as data assets); renderers hold references that
-// read as absent once it is gone, and then draw with the default material of their kind.
+// owns it (code, or the content's asset database for an authored one); renderers hold references that
+// read as absent once it is gone, and then draw with the default material of their kind. Authored:
+//   {"asset": {"$type": "Material", "kind": "Lit", "color": "#E64D47", "floats": {"_Smoothness": 0.3},
+//              "texture": "textures/wood.png"}}
+//   {"asset": {"$type": "Material", "kind": "Sky",
+//              "colors": {"_TopColor": "#3D7FE6", "_HorizonColor": "#D9E6F2", "_BottomColor": "#8C8C99"}}}
 //
 // Properties read by the shaders:
 //   all kinds      "_BaseColor" / "_Color"  main colour (white)
@@ -13,13 +17,16 @@
 //                  Arc1 <= (a - Angle) mod 360 <= 360 - Arc2 is drawn
 //   Sky            "_TopColor", "_HorizonColor", "_BottomColor", "_Exponent" (sharpness of the horizon)
 
+#include "engine/content/DataAsset.h"
 #include "engine/core/MathTypes.h"
-#include "engine/core/Object.h"
 #include "engine/render/Image.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tallowmere::Engine {
 
@@ -35,7 +42,10 @@ enum class MaterialKind {
 
 enum class BlendMode { Opaque, Alpha, Additive };
 
-class Material final : public Object {
+template <class T>
+class TypeBuilder;
+
+class Material final : public DataAsset {
 public:
     explicit Material(MaterialKind kind = MaterialKind::Lit, const Color& color = Color::White(),
                       std::string name = "Material");
@@ -65,12 +75,18 @@ public:
         m_properties.SetColor(MaterialPropertyBlock::MainColorId(), color);
     }
     Color GetColor(std::string_view name) const { return m_properties.GetColor(name); }
-    void SetColor(std::string_view name, const Color& value) { m_properties.SetColor(name, value); }
+    void SetColor(std::string_view name, const Color& value) {
+        Remember(name);
+        m_properties.SetColor(name, value);
+    }
     bool HasColor(std::string_view name) const { return m_properties.HasColor(name); }
     float GetFloat(std::string_view name, float fallback = 0.0f) const {
         return m_properties.GetFloat(name, fallback);
     }
-    void SetFloat(std::string_view name, float value) { m_properties.SetFloat(name, value); }
+    void SetFloat(std::string_view name, float value) {
+        Remember(name);
+        m_properties.SetFloat(name, value);
+    }
     bool HasFloat(std::string_view name) const { return m_properties.HasFloat(name); }
     const MaterialPropertyBlock& Properties() const { return m_properties; }
 
@@ -78,11 +94,23 @@ public:
     const ImagePtr& Texture() const { return m_texture; }
     void SetTexture(ImagePtr texture) { m_texture = std::move(texture); }
 
+    static void Reflect(TypeBuilder<Material>& t);
+
 private:
+    // The named colours and floats besides the main colour, by the names they were set with (content's
+    // "colors" and "floats"); setting one replaces all of them.
+    std::map<std::string, Color> NamedColors() const;
+    void SetNamedColors(std::map<std::string, Color> colors);
+    std::map<std::string, float> NamedFloats() const;
+    void SetNamedFloats(std::map<std::string, float> floats);
+    void Remember(std::string_view name);
+    const std::string* NameOf(uint32_t id) const;
+
     MaterialKind m_kind;
     BlendMode m_blend;
     MaterialPropertyBlock m_properties;
     ImagePtr m_texture;
+    std::vector<std::pair<uint32_t, std::string>> m_names;
 };
 
 } // namespace Tallowmere::Engine

@@ -39,6 +39,9 @@ public:
     const float* FindFloat(uint32_t id) const;
 
     void Clear();
+    // Every value by id, in the order first set.
+    const std::vector<std::pair<uint32_t, Color>>& Colors() const { return m_colors; }
+    const std::vector<std::pair<uint32_t, float>>& Floats() const { return m_floats; }
     bool IsEmpty() const { return m_colors.empty() && m_floats.empty(); }
 
     friend bool operator==(const MaterialPropertyBlock&, const MaterialPropertyBlock&) = default;
@@ -47,5 +50,12 @@ private:
     std::vector<std::pair<uint32_t, Color>> m_colors;
     std::vector<std::pair<uint32_t, float>> m_floats;
 };
+
+// Content reads a block as {"colors": {"_Color": "#FF0000"}, "floats": {"_Angle": 90}}
+// (engine/render/RenderCodecs.h).
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<MaterialPropertyBlock, void>;
 
 } // namespace Tallowmere::Engine

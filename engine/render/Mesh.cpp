@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace Tallowmere::Engine {
 
@@ -101,6 +102,90 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
         break;
     }
     return slot;
+}
+
+namespace {
+
+float Or(float value, float fallback) {
+    return value > 0.0f ? value : fallback;
+}
+int Or(int value, int fallback) {
+    return value > 0 ? value : fallback;
+}
+
+struct MadeMesh {
+    ProceduralMesh description;
+    std::weak_ptr<const Mesh> mesh;
+};
+
+std::vector<MadeMesh>& MadeMeshes() {
+    static std::vector<MadeMesh> made;
+    return made;
+}
+
+std::mutex& MadeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+std::shared_ptr<const Mesh> Mesh::Create(const ProceduralMesh& d) {
+    std::lock_guard lock(MadeMutex());
+    std::vector<MadeMesh>& made = MadeMeshes();
+    made.erase(std::remove_if(made.begin(), made.end(), [](const MadeMesh& m) { return m.mesh.expired(); }),
+               made.end());
+    for (const MadeMesh& m : made)
+        if (m.description == d)
+            if (auto mesh = m.mesh.lock()) return mesh;
+    std::shared_ptr<const Mesh> mesh;
+    switch (d.primitive) {
+    case PrimitiveType::Box:
+        mesh = CreateBox(Vector3(Or(d.size.x, 1.0f), Or(d.size.y, 1.0f), Or(d.size.z, 1.0f)));
+        break;
+    case PrimitiveType::Sphere:
+        mesh = CreateSphere(Or(d.radius, 0.5f), Or(d.segments, 16), Or(d.rings, 10));
+        break;
+    case PrimitiveType::Capsule:
+        mesh = CreateCapsule(Or(d.radius, 0.5f), Or(d.height, 2.0f), Or(d.segments, 16), Or(d.rings, 4));
+        break;
+    case PrimitiveType::Cylinder:
+        mesh = CreateCylinder(Or(d.radius, 0.5f), Or(d.height, 2.0f), Or(d.segments, 16));
+        break;
+    case PrimitiveType::Plane:
+        mesh = CreatePlane(Or(d.size.x, 10.0f), Or(d.cells, 1));
+        break;
+    case PrimitiveType::Cone:
+        mesh = CreateCone(Or(d.radius, 0.5f), Or(d.height, 1.0f), Or(d.segments, 16));
+        break;
+    case PrimitiveType::Quad:
+        mesh = CreateQuad(Or(d.size.x, 1.0f));
+        break;
+    }
+    made.push_back({d, mesh});
+    return mesh;
+}
+
+bool Mesh::DescriptionOf(const Mesh* mesh, ProceduralMesh& out, bool& isPrimitive) {
+    if (!mesh) return false;
+    for (int t = 0; t <= static_cast<int>(PrimitiveType::Quad); ++t) {
+        if (Primitive(static_cast<PrimitiveType>(t)).get() == mesh) {
+            out = ProceduralMesh{};
+            out.primitive = static_cast<PrimitiveType>(t);
+            isPrimitive = true;
+            return true;
+        }
+    }
+    std::lock_guard lock(MadeMutex());
+    for (const MadeMesh& m : MadeMeshes()) {
+        auto live = m.mesh.lock();
+        if (live.get() == mesh) {
+            out = m.description;
+            isPrimitive = false;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<Mesh> Mesh::CreateBox(const Vector3& size) {

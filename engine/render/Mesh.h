@@ -3,8 +3,8 @@
 // Meshes are shared (std::shared_ptr) by the renderers that draw them; the procedural primitives are
 // made once and shared by everyone. The renderer uploads a mesh again when its version changes.
 
-#include "engine/core/MathTypes.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/MathTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +22,20 @@ struct MeshVertex {
 // 2 high and 1 wide, cone 1 high and 1 wide, plane 10 x 10 facing up, quad 1 x 1 facing -z. All are
 // centred on the origin.
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Cone, Quad };
+
+// A primitive of chosen dimensions and resolution, as content describes one:
+//   {"primitive": "Sphere", "radius": 0.5, "segments": 8, "rings": 6}
+// Values of 0 or less take the primitive's own default. Equal descriptions share one mesh.
+struct ProceduralMesh {
+    PrimitiveType primitive = PrimitiveType::Box;
+    Vector3 size{0.0f}; // box; plane and quad use x
+    float radius = 0.0f;
+    float height = 0.0f;
+    int segments = 0;
+    int rings = 0; // sphere rings, capsule cap rings
+    int cells = 0; // plane
+    friend bool operator==(const ProceduralMesh&, const ProceduralMesh&) = default;
+};
 
 class Mesh {
 public:
@@ -50,10 +64,20 @@ public:
     static std::shared_ptr<Mesh> CreateCone(float radius = 0.5f, float height = 1.0f, int segments = 16);
     static std::shared_ptr<Mesh> CreatePlane(float size = 10.0f, int cells = 1);
     static std::shared_ptr<Mesh> CreateQuad(float size = 1.0f);
+    // The mesh of a description; the same one for equal descriptions while it is in use.
+    static std::shared_ptr<const Mesh> Create(const ProceduralMesh& description);
+    // The description a mesh was made from (a shared primitive or Create); false for other meshes.
+    static bool DescriptionOf(const Mesh* mesh, ProceduralMesh& out, bool& isPrimitive);
 
 private:
     Engine::Bounds m_bounds;
     uint64_t m_version = 0;
 };
+
+// Content reads a mesh as a primitive name ("Box") or a ProceduralMesh (engine/render/RenderCodecs.h).
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<std::shared_ptr<const Mesh>, void>;
 
 } // namespace Tallowmere::Engine

@@ -10,6 +10,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class GameObject;
 class Transform;
 
@@ -26,6 +29,8 @@ public:
     // A new object with a mesh renderer showing the primitive.
     static GameObject* CreatePrimitive(PrimitiveType type, Material* material = nullptr,
                                        std::string name = "", Transform* parent = nullptr);
+
+    static void Reflect(TypeBuilder<MeshRenderer>& t);
 
 private:
     std::shared_ptr<const Mesh> m_mesh;

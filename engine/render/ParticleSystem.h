@@ -17,6 +17,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class ParticleSystem final : public Renderer {
 public:
     // A constant (min == max) or a uniform random value in [min, max].
@@ -119,7 +122,14 @@ public:
     Engine::Bounds Bounds() const override;
     void OnEnable() override;
 
+    static void Reflect(TypeBuilder<ParticleSystem>& t);
+
 private:
+    // For event lists and animation events: with the children, stopping emission.
+    void PlayAll() { Play(); }
+    void StopAll() { Stop(); }
+    void ClearAll() { Clear(); }
+
     void PlaySelf();
     void StopSelf(StopBehavior behavior);
     void EmitParticles(int count);
@@ -136,5 +146,12 @@ private:
     bool m_emitting = false;
     bool m_seeded = false;
 };
+
+// Content reads a range as a number (a constant), [min, max] or {"min": a, "max": b}
+// (engine/render/RenderCodecs.h).
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<ParticleSystem::Range, void>;
 
 } // namespace Tallowmere::Engine

@@ -5,15 +5,18 @@
 // or stops being seen by any enabled camera, every component on its object gets OnBecameVisible or
 // OnBecameInvisible. A renderer is drawn and tested only while it is active and enabled.
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
-#include "engine/core/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 #include <cstdint>
 
 namespace Tallowmere::Engine {
+
+template <class T>
+class TypeBuilder;
 
 class SceneRenderer;
 
@@ -57,11 +60,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Reflect(TypeBuilder<Renderer>& t);
+
 protected:
     explicit Renderer(RendererKind kind) : m_kind(kind) {}
 
 private:
     friend class SceneRenderer;
+
+    // For content ("sharedMaterial": "materials/red.json").
+    Ref<Material> MaterialRef() const { return m_material; }
+    void SetMaterialRef(Ref<Material> material) { m_material = std::move(material); }
 
     RendererKind m_kind;
     Ref<Material> m_material;

@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/SpriteShapes.h"
+
+#include <stdexcept>
+
 namespace Tallowmere::Engine {
 
 std::shared_ptr<Sprite> Sprite::Create(ImagePtr texture, float pixelsPerUnit, Vector2 pivot) {
@@ -32,6 +36,17 @@ Vector2 Sprite::UvMin() const {
 Vector2 Sprite::UvMax() const {
     if (!texture || texture->IsEmpty()) return Vector2(1.0f);
     return Vector2((rect.x + rect.width) / texture->Width(), (rect.y + rect.height) / texture->Height());
+}
+
+void Sprite::CompleteLoaded() {
+    if (shape.kind != SpriteShapeKind::None) {
+        if (texture) throw std::invalid_argument("a sprite takes a texture or a shape, not both");
+        texture = SpriteShapes::Render(shape);
+        if (shape.kind == SpriteShapeKind::RoundedRectangle && border == Vector4(0.0f))
+            border = SpriteShapes::RoundedRectangleBorder(shape.radius);
+    }
+    if (texture && rect.width <= 0.0f && rect.height <= 0.0f)
+        rect = {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
 }
 
 } // namespace Tallowmere::Engine

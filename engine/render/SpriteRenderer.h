@@ -8,6 +8,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class SpriteRenderer final : public Renderer {
 public:
     SpriteRenderer() : Renderer(RendererKind::Sprite) {}
@@ -22,6 +25,7 @@ public:
     // The quad in the object's local space: lower left and upper right corners.
     void LocalRect(Vector2& min, Vector2& max) const;
     Engine::Bounds Bounds() const override;
+    static void Reflect(TypeBuilder<SpriteRenderer>& t);
 };
 
 } // namespace Tallowmere::Engine

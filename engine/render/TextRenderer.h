@@ -24,6 +24,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Camera;
 
 enum class TextFacing : uint8_t { Billboard, Fixed };
@@ -62,6 +65,8 @@ public:
     const TextLayout& LayoutAt(int pixelSize) const;
 
     Engine::Bounds Bounds() const override;
+
+    static void Reflect(TypeBuilder<TextRenderer>& t);
 
 private:
     struct MeasureKey {

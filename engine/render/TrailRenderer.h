@@ -11,6 +11,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class TrailRenderer final : public Renderer {
 public:
     struct Point {
@@ -43,6 +46,8 @@ public:
     void Simulate(float deltaTime);
     Engine::Bounds Bounds() const override;
     void OnEnable() override;
+
+    static void Reflect(TypeBuilder<TrailRenderer>& t);
 
 private:
     std::vector<Point> m_points;

@@ -4,17 +4,13 @@
 
 namespace Tallowmere::Engine {
 
-Button::Button() : m_onClick(std::make_shared<ClickEvent>()) {}
-
-void Button::SetOnClick(std::shared_ptr<ClickEvent> event) {
-    m_onClick = event ? std::move(event) : std::make_shared<ClickEvent>();
-}
+Button::Button() = default;
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
-    // Held for the raise: a listener may give the button another event meanwhile.
-    std::shared_ptr<ClickEvent> event = m_onClick;
-    event->Raise();
+    // A copy shares the list and holds it for the raise: a call may give the button another list.
+    ClickEvent list = m_onClick;
+    list.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData& eventData) {

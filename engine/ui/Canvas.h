@@ -18,6 +18,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class CanvasScaleMode : uint8_t { ConstantPixelSize, ScaleWithScreenSize };
 enum class ScreenMatchMode : uint8_t { MatchWidthOrHeight, Expand, Shrink };
 
@@ -50,6 +53,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    static void Reflect(TypeBuilder<Canvas>& t);
 };
 
 } // namespace Tallowmere::Engine

@@ -8,6 +8,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class CanvasGroup : public Component {
 public:
     // Stored clamped to 0..1.
@@ -27,6 +30,8 @@ public:
         bool blocksRaycasts = true;
     };
     static Effect EffectAt(const class GameObject* object);
+
+    static void Reflect(TypeBuilder<CanvasGroup>& t);
 
 private:
     float m_alpha = 1.0f;

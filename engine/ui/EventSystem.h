@@ -28,6 +28,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class GameObject;
 
 class EventSystem : public Component {
@@ -57,6 +60,8 @@ public:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<EventSystem>& t);
 
 private:
     PointerEventData& GetPointer(int pointerId, bool& created);

@@ -11,6 +11,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas;
 class RectTransform;
 
@@ -40,6 +43,8 @@ public:
         (void)localPoint;
         return true;
     }
+
+    static void Reflect(TypeBuilder<Graphic>& t);
 
 private:
     Color m_tintFrom = Color::White();

@@ -13,6 +13,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas;
 class PointerEventData;
 
@@ -22,6 +25,7 @@ public:
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     Canvas* GetCanvas() const;
+    static void Reflect(TypeBuilder<GraphicRaycaster>& t);
 };
 
 } // namespace Tallowmere::Engine

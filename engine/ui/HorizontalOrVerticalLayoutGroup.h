@@ -20,6 +20,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class RectTransform;
 
 // Padding inside a rectangle, in reference units.
@@ -51,6 +54,8 @@ public:
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
     float FlexibleSize(int axis) const override;
+
+    static void Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& t);
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}

@@ -8,6 +8,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class LayoutElement : public Component, public ILayoutElement {
 public:
     bool ignoreLayout = false;
@@ -23,6 +26,7 @@ public:
     float PreferredSize(int axis) const override { return axis == 0 ? preferredWidth : preferredHeight; }
     float FlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int LayoutPriority() const override { return layoutPriority; }
+    static void Reflect(TypeBuilder<LayoutElement>& t);
 };
 
 } // namespace Tallowmere::Engine

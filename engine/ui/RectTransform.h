@@ -14,6 +14,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Transform;
 
 class RectTransform : public Component {
@@ -57,6 +60,8 @@ public:
     // Set by a root canvas, which places and scales its own rectangle to cover the screen.
     bool IsDrivenByCanvas() const { return m_drivenByCanvas; }
     void SetDrivenByCanvas(bool driven) { m_drivenByCanvas = driven; }
+
+    static void Reflect(TypeBuilder<RectTransform>& t);
 
 private:
     // The pivot's place in the parent's space for an anchored position of zero.

@@ -15,6 +15,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Graphic;
 
 enum class SelectionState : uint8_t { Normal, Highlighted, Pressed, Selected, Disabled };
@@ -57,6 +60,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<Selectable>& t);
 
 private:
     Color TintFor(SelectionState state) const;

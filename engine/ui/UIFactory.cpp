@@ -33,7 +33,7 @@ RectTransform* UIFactory::CreateElement(const std::string& name, Transform* pare
     return rect;
 }
 
-UIImage* UIFactory::CreateImage(const std::string& name, Transform* parent, std::shared_ptr<Sprite> sprite,
+UIImage* UIFactory::CreateImage(const std::string& name, Transform* parent, AssetPtr<Sprite> sprite,
                                 Color color, Vector2 size) {
     RectTransform* rect = CreateElement(name, parent, size);
     auto* image = rect->gameObject()->AddComponent<UIImage>();

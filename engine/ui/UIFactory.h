@@ -3,6 +3,7 @@
 // object with a RectTransform and the components of a common element. Authored screens come from
 // content instead; both give the same objects.
 
+#include "engine/animation/AssetPtr.h"
 #include "engine/core/MathTypes.h"
 #include "engine/render/Sprite.h"
 
@@ -28,9 +29,8 @@ public:
     // An element centred on its parent, of the given size in reference units.
     static RectTransform* CreateElement(const std::string& name, Transform* parent,
                                         Vector2 size = Vector2(100.0f));
-    static UIImage* CreateImage(const std::string& name, Transform* parent,
-                                std::shared_ptr<Sprite> sprite = nullptr, Color color = Color::White(),
-                                Vector2 size = Vector2(100.0f));
+    static UIImage* CreateImage(const std::string& name, Transform* parent, AssetPtr<Sprite> sprite = nullptr,
+                                Color color = Color::White(), Vector2 size = Vector2(100.0f));
     static UIText* CreateText(const std::string& name, Transform* parent, const std::string& text,
                               int fontSize = 36, Vector2 size = Vector2(400.0f, 100.0f));
     // A rounded, sliced image with a button and a centred label child named "Label".

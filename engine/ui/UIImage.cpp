@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Tallowmere::Engine {
 
@@ -97,6 +98,14 @@ void UIImage::DrawSimple(const UIDrawContext& context, const UIRect& rect, const
     Vector2 uvTopLeft = sprite ? sprite->UvMin() : Vector2(0.0f);
     Vector2 uvBottomRight = sprite ? sprite->UvMax() : Vector2(1.0f);
     context.AddRect(texture, rect.Min(), rect.Max(), uvTopLeft, uvBottomRight, c);
+}
+
+void UIImage::SetBorderOverride(Vector4 value) {
+    if (value.x < 0.0f || value.y < 0.0f || value.z < 0.0f || value.w < 0.0f) {
+        border.reset();
+    } else {
+        border = value;
+    }
 }
 
 Vector4 UIImage::SliceBorder() const {
@@ -230,7 +239,11 @@ void UIImage::DrawRadial(const UIDrawContext& context, const UIRect& rect, Vecto
         if (along < 0.0f) along += 360.0f;
         if (along > 1e-3f && along < sweep - 1e-3f) points[count++] = {corner, along};
     }
-    std::sort(points + 1, points + count, [](const Point& a, const Point& b) { return a.along < b.along; });
+    // At most four corners: an insertion sort (GCC's std::sort here trips a false array-bounds warning).
+    for (int i = 2; i < count; ++i) {
+        for (int k = i; k > 1 && points[k].along < points[k - 1].along; --k)
+            std::swap(points[k], points[k - 1]);
+    }
     points[count++] = {ExitPoint(center, startDegrees + sweepDegrees), sweep};
 
     const Image* texture = sprite ? sprite->texture.get() : nullptr;

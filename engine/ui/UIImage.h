@@ -14,6 +14,7 @@
 //   pivot.
 // Owned by its scene object. (Named UIImage because Image is the engine's pixel buffer.)
 
+#include "engine/animation/AssetPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -22,6 +23,9 @@
 #include <optional>
 
 namespace Tallowmere::Engine {
+
+template <class T>
+class TypeBuilder;
 
 enum class ImageType : uint8_t { Simple, Sliced, Filled };
 enum class FillMethod : uint8_t { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -33,7 +37,8 @@ enum class Origin360 : uint8_t { Bottom, Right, Top, Left };
 
 class UIImage : public Graphic, public ILayoutElement {
 public:
-    std::shared_ptr<Sprite> sprite;
+    // A sprite code shares (UISprites::Circle()) or a content asset ("sprite": "ui/coin-sprite.json").
+    AssetPtr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     // Sliced: a nine-slice border in sprite pixels (left, bottom, right, top) that overrides the
     // sprite's own; unset, the sprite's border is used.
@@ -68,7 +73,13 @@ public:
     // The border sliced drawing uses: the override, else the sprite's (0 without a sprite).
     Vector4 SliceBorder() const;
 
+    static void Reflect(TypeBuilder<UIImage>& t);
+
 private:
+    // For content: the border override, negative components when unset.
+    Vector4 BorderOverride() const { return border.value_or(Vector4(-1.0f)); }
+    void SetBorderOverride(Vector4 value);
+
     void DrawSimple(const UIDrawContext& context, const UIRect& rect, const Color& color) const;
     void DrawSliced(const UIDrawContext& context, const UIRect& rect, const Color& color) const;
     void DrawFilled(const UIDrawContext& context, const UIRect& rect, const Color& color) const;

@@ -15,6 +15,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class HorizontalWrapMode : uint8_t { Wrap, Overflow };
 enum class VerticalWrapMode : uint8_t { Truncate, Overflow };
 enum class FontStyle : uint8_t { Normal, Bold };
@@ -50,7 +53,12 @@ public:
         return 0.0f;
     }
 
+    static void Reflect(TypeBuilder<UIText>& t);
+
 private:
+    // For event lists ("method": "SetText", "dynamic": true).
+    void SetText(std::string value) { text = std::move(value); }
+
     struct LayoutKey {
         std::string text;
         int pixelSize = 0;

@@ -57,7 +57,7 @@ protected:
     EventSystemTest() {
         canvas = MakeCanvas();
         button = UIFactory::CreateButton("Play", canvas->transform(), "Play", Vector2(400, 200));
-        button->OnClick().Add([this] { ++clicks; });
+        button->OnClick().AddListener([this] { ++clicks; });
         Step(); // the event system starts
         centre = ScreenCenter(button);
     }
@@ -251,20 +251,22 @@ TEST_F(EventSystemTest, ButtonsShareAClickEventAndCodeCanReplaceIt) {
     Button* other = UIFactory::CreateButton("Other", canvas->transform(), "Other", Vector2(400, 200));
     other->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(0, -500));
     Step();
-    auto shared = std::make_shared<ClickEvent>();
+    ClickEvent shared;
     int sharedClicks = 0;
-    shared->Add([&] { ++sharedClicks; });
+    shared.AddListener([&] { ++sharedClicks; });
     button->SetOnClick(shared);
     other->SetOnClick(shared);
+    EXPECT_TRUE(button->OnClick().SharesWith(other->OnClick()));
     Tap(centre);
     Tap(ScreenCenter(other));
     EXPECT_EQ(sharedClicks, 2) << "one listener hears both buttons";
     EXPECT_EQ(clicks, 0) << "the button's own earlier listener went with its old event";
 
-    other->SetOnClick(nullptr);
+    other->SetOnClick(ClickEvent());
     Tap(ScreenCenter(other));
     EXPECT_EQ(sharedClicks, 2);
-    EXPECT_TRUE(other->OnClick().IsEmpty());
+    EXPECT_EQ(other->OnClick().ListenerCount(), 0);
+    EXPECT_EQ(other->OnClick().CallCount(), 0);
 }
 
 TEST_F(EventSystemTest, NotInteractableButtonsAreTintedDisabledAndDoNotClick) {
@@ -311,7 +313,7 @@ TEST_F(EventSystemTest, TintFadesOverUnscaledTimeAlsoWhileTimeStandsStill) {
 }
 
 TEST_F(EventSystemTest, AThrowingClickListenerIsLoggedAndRoutingGoesOn) {
-    button->OnClick().Add([] { throw std::runtime_error("listener failed"); });
+    button->OnClick().AddListener([] { throw std::runtime_error("listener failed"); });
     Tap(centre);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "listener failed"));
@@ -320,7 +322,7 @@ TEST_F(EventSystemTest, AThrowingClickListenerIsLoggedAndRoutingGoesOn) {
 }
 
 TEST_F(EventSystemTest, AClickThatHidesItsPanelLeavesNothingPressedOrHovered) {
-    button->OnClick().Add([this] { button->gameObject()->SetActive(false); });
+    button->OnClick().AddListener([this] { button->gameObject()->SetActive(false); });
     Tap(centre);
     EXPECT_EQ(clicks, 1);
     button->gameObject()->SetActive(true);
