@@ -17,7 +17,6 @@
 
 #include "framework/Core/LevelBehaviour.h"
 
-#include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
@@ -124,10 +123,6 @@ void RegisterEnemyTypes(Engine::TypeRegistry& types) {
     types.Register<ClearBossesCondition, Condition>(
         "ClearBossesCondition",
         [](TypeBuilder<ClearBossesCondition>& t) { t.Field("bosses", &ClearBossesCondition::bosses); });
-
-    // The throw animation's event (animators find event methods through their own registry).
-    Engine::AnimationEventRegistry::Register<ProjectileEnemy>("ThrowProjectile",
-                                                              &ProjectileEnemy::ThrowProjectile);
 }
 
 } // namespace Tallowmere::Game

@@ -2,8 +2,8 @@
 // The enemies, bosses, clear conditions and coins that content may name: Enemy, ProjectileEnemy,
 // BossScript, RagdollController, WalkTowardsPlayer, EnemyOnShoulder, InvokeOnAttacked,
 // ClearEnemiesCondition, ClearBossesCondition, Coin, CoinDrop, CoinDropper, CoinHUD, with the methods that
-// authored events call and the animation event "ThrowProjectile". Needs the game's Condition registered
-// first; RegisterGameTypes calls it.
+// authored events and animation events call (the throw clip's "ThrowProjectile"). Needs the game's
+// Condition registered first; RegisterGameTypes calls it.
 
 namespace Tallowmere::Engine {
 class TypeRegistry;

@@ -75,6 +75,8 @@ TEST_F(EnemyContentTest, TheAuthoredArenaPlaysThrough) {
     StartRun();
     StepSeconds(1.0);
     EXPECT_TRUE(left->_isRunning);
+    EXPECT_TRUE(left->enemyAnimator->GetCurrentAnimatorStateInfo().IsName("Run"))
+        << "the authored controller";
     EXPECT_FALSE(right->_isRunning);
     EXPECT_FALSE(boss->_isRunning) << "waits for the enemies";
 
@@ -86,8 +88,16 @@ TEST_F(EnemyContentTest, TheAuthoredArenaPlaysThrough) {
     // The thrower and the boss ask the cleared condition each frame, which readies the coins: they fly.
     StepSeconds(1.5);
     EXPECT_TRUE(boss->_isRunning);
+    EXPECT_TRUE(boss->animator->GetCurrentAnimatorStateInfo().IsName("Run"));
     EXPECT_EQ(Coins().Amount(), 6);
     EXPECT_TRUE(CoinsBelow(Level()).empty());
+    // The thrower's authored throw clip calls ThrowProjectile: a knife beside it, in the arena.
+    StepSeconds(0.3);
+    GameObject* knife = nullptr;
+    for (Transform* child : Level()->Children())
+        if (child->gameObject()->Name() == "Knife") knife = child->gameObject();
+    ASSERT_NE(knife, nullptr);
+    EXPECT_LT(knife->GetComponent<Rigidbody>()->Velocity().z, -8.0f) << "at the player's eye";
 
     // Three counted hits end the boss: its second reaction switched its mover off.
     for (int i = 0; i < 3; ++i) {
@@ -106,7 +116,7 @@ TEST_F(EnemyContentTest, TheEnemyContentPassesTheContentCheck) {
     for (const ContentIssue& issue : report.issues)
         problems += issue.ToString() + "\n";
     EXPECT_FALSE(report.HasProblems()) << problems;
-    EXPECT_EQ(report.files, 6u);
+    EXPECT_EQ(report.files, 11u);
 }
 
 } // namespace
