@@ -1,5 +1,7 @@
 #include "game/Game/LevelScope.h"
 
+#include "game/Game/SpawnParent.h"
+
 #include "game/Game/GameManager.h"
 
 #include "framework/Core/GameManagerBase.h"
@@ -15,13 +17,7 @@ bool LevelScope::IsInRun() {
 }
 
 Engine::Transform* LevelScope::SpawnParentFor(const Engine::GameObject* source) {
-    if (source) {
-        if (auto* level = source->GetComponentInParent<Core::LevelBase>(true)) return level->transform();
-    }
-    if (Core::GameManagerBase::I) {
-        if (Core::LevelBase* active = Core::GameManagerBase::I->ActiveLevel()) return active->transform();
-    }
-    return nullptr;
+    return SpawnParent::Of(source ? source->transform() : nullptr);
 }
 
 } // namespace Tallowmere::Game

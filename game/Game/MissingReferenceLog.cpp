@@ -1,5 +1,7 @@
 #include "game/Game/MissingReferenceLog.h"
 
+#include "game/Game/MissingReference.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 
@@ -12,8 +14,7 @@ bool MissingReferenceLog::Check(bool present, const Engine::Component& owner, co
     if (present) return true;
     if (HasReported(field)) return false;
     m_reported.emplace_back(field);
-    Engine::Log::Warning(owner.TypeName() + " on '" + owner.Name() + "' has no " + field + ": " + consequence,
-                         &owner);
+    Engine::Log::Warning(MissingReference::Describe(&owner, field, consequence), &owner);
     return false;
 }
 
