@@ -3,102 +3,29 @@
 #include "engine/platform/InputScript.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Image.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/apps/GameProcess.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 using namespace Tallowmere::Engine;
+using Tallowmere::Testing::GameProcess;
+using Tallowmere::Testing::RunResult;
 using Tallowmere::Testing::TempFolder;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-class GameBinaryTest : public ::testing::Test {
+// The shell's own runs: the engine demo, built when the content folder has no main scene.
+class GameBinaryTest : public ::testing::Test, public GameProcess {
 protected:
-    // Runs the game with `args` and no display, with its data in this test's folder unless the arguments
-    // name another.
-    RunResult Run(std::vector<std::string> args) {
-        bool hasDataDir = std::find(args.begin(), args.end(), "--data-dir") != args.end();
-        if (!hasDataDir) {
-            args.push_back("--data-dir");
-            args.push_back(Data().string());
-        }
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            std::string_view var(*e);
-            if (var.starts_with("DISPLAY=") || var.starts_with("WAYLAND_DISPLAY=") ||
-                var.starts_with("SDL_VIDEODRIVER="))
-                continue;
-            env.emplace_back(var);
-        }
-        // Mesa's driver keeps some memory to the end on purpose; our own leaks show in the headless runs.
-        if (std::find(args.begin(), args.end(), "--headless") == args.end())
-            env.emplace_back("LSAN_OPTIONS=detect_leaks=0");
-        std::vector<char*> argv{const_cast<char*>(TALLOWMERE_GAME_BINARY)};
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-
-        fs::path outFile = folder / ("stdout-" + std::to_string(++m_runs));
-        fs::path errFile = folder / ("stderr-" + std::to_string(m_runs));
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        RunResult result;
-        int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0];
-            return result;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        result.out = TempFolder::Read(outFile);
-        result.err = TempFolder::Read(errFile);
-        return result;
-    }
-
-    fs::path Data() const { return folder / "data"; }
-    fs::path Path(const std::string& name) const { return folder / name; }
-    std::vector<std::string> LogLines(const std::string& name) const {
-        std::vector<std::string> lines;
-        std::istringstream in(TempFolder::Read(Path(name)));
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
-    TempFolder folder;
-
-private:
-    int m_runs = 0;
+    GameBinaryTest() : GameProcess(GameProcess::kNoContent) {}
 };
 
 TEST_F(GameBinaryTest, AnOffscreenScreenshotNeedsNoDisplay) {
     RunResult r =
-        Run({"--offscreen", "--screenshot", Path("out.png").string(), "--frames", "30", "--seed", "3"});
+        Launch({"--offscreen", "--screenshot", Path("out.png").string(), "--frames", "30", "--seed", "3"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Image shot;
     std::string error;
@@ -118,12 +45,12 @@ TEST_F(GameBinaryTest, AnOffscreenScreenshotNeedsNoDisplay) {
 }
 
 TEST_F(GameBinaryTest, WithoutADisplayTheGameRunsOffscreenAndRepeatsUnderASeed) {
-    ASSERT_EQ(
-        Run({"--screenshot", Path("a.png").string(), "--frames", "12", "--fixed-dt", "0.02", "--seed", "9"})
-            .exitCode,
-        0);
-    RunResult r =
-        Run({"--screenshot", Path("b.png").string(), "--frames", "12", "--fixed-dt", "0.02", "--seed", "9"});
+    ASSERT_EQ(Launch({"--screenshot", Path("a.png").string(), "--frames", "12", "--fixed-dt", "0.02",
+                      "--seed", "9"})
+                  .exitCode,
+              0);
+    RunResult r = Launch(
+        {"--screenshot", Path("b.png").string(), "--frames", "12", "--fixed-dt", "0.02", "--seed", "9"});
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_THAT(r.err, HasSubstr("running offscreen"));
     Image a, b;
@@ -135,7 +62,7 @@ TEST_F(GameBinaryTest, WithoutADisplayTheGameRunsOffscreenAndRepeatsUnderASeed) 
 TEST_F(GameBinaryTest, AHeadlessRunSavesAtQuitAndWritesAnalyticsLines) {
     for (int run = 1; run <= 2; ++run) {
         RunResult r =
-            Run({"--headless", "--frames", "5", "--fixed-dt", "0.02", "--log", Path("run.log").string()});
+            Launch({"--headless", "--frames", "5", "--fixed-dt", "0.02", "--log", Path("run.log").string()});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_THAT(r.err, HasSubstr("Running headless"));
     }
@@ -169,8 +96,8 @@ TEST_F(GameBinaryTest, ScriptedInputReachesTheGameFrameByFrame) {
 {"frame":9,"key":"F4","down":false}
 {"frame":10,"key":"Escape","down":true}
 )");
-    RunResult r = Run({"--headless", "--input", Path("input.jsonl").string(), "--fixed-dt", "0.02", "--log",
-                       Path("run.log").string()});
+    RunResult r = Launch({"--headless", "--input", Path("input.jsonl").string(), "--fixed-dt", "0.02",
+                          "--log", Path("run.log").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> frames;
     for (const std::string& line : LogLines("run.log"))
@@ -192,16 +119,16 @@ TEST_F(GameBinaryTest, ARecordedRunReplaysExactly) {
 )");
     // The first run takes its clock from the machine, as a person playing does; the recording keeps it.
     RunResult first =
-        Run({"--headless", "--input", Path("input.jsonl").string(), "--record", Path("rec.jsonl").string(),
-             "--frames", "20", "--log", Path("first.log").string()});
+        Launch({"--headless", "--input", Path("input.jsonl").string(), "--record", Path("rec.jsonl").string(),
+                "--frames", "20", "--log", Path("first.log").string()});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     InputScript recording = InputScript::Load(Path("rec.jsonl").string());
     EXPECT_TRUE(recording.HasDeltas());
     EXPECT_EQ(recording.QuitFrame(), 21u);
     ASSERT_TRUE(recording.Header().seed);
 
-    RunResult replay = Run({"--offscreen", "--input", Path("rec.jsonl").string(), "--data-dir",
-                            Path("other-data").string(), "--log", Path("replay.log").string()});
+    RunResult replay = Launch({"--offscreen", "--input", Path("rec.jsonl").string(), "--data-dir",
+                               Path("other-data").string(), "--log", Path("replay.log").string()});
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     auto gameLines = [&](const std::string& name) {
         std::vector<std::string> lines;
@@ -217,7 +144,7 @@ TEST_F(GameBinaryTest, ARecordedRunReplaysExactly) {
 }
 
 TEST_F(GameBinaryTest, SecondsOfAVirtualClockEndTheRun) {
-    RunResult r = Run({"--headless", "--seconds", "1", "--fixed-dt", "0.05"});
+    RunResult r = Launch({"--headless", "--seconds", "1", "--fixed-dt", "0.05"});
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_THAT(r.err, HasSubstr("Ran 20 frames"));
 }
@@ -237,20 +164,20 @@ TEST_F(GameBinaryTest, BadCommandLinesAndInputFilesExitWithTwo) {
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
-        RunResult r = Run(args);
+        RunResult r = Launch(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_THAT(r.err, HasSubstr(expected));
         EXPECT_TRUE(r.out.empty());
     }
-    EXPECT_THAT(Run({"--fly"}).err, HasSubstr("usage:"));
-    RunResult help = Run({"--help"});
+    EXPECT_THAT(Launch({"--fly"}).err, HasSubstr("usage:"));
+    RunResult help = Launch({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("--screenshot FILE"));
 }
 
 TEST_F(GameBinaryTest, AnUnwritableDataFolderIsReportedAndTheGameStillRuns) {
     TempFolder::Write(Path("plain-file"), "x");
-    RunResult r = Run({"--headless", "--frames", "3", "--data-dir", Path("plain-file/data").string()});
+    RunResult r = Launch({"--headless", "--frames", "3", "--data-dir", Path("plain-file/data").string()});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_THAT(r.err, HasSubstr("progress will not be kept"));
     EXPECT_THAT(r.err, HasSubstr("Ran 3 frames"));
