@@ -98,6 +98,7 @@ void RegisterHudTypes(TypeRegistry& types) {
             t.Field("beforeLoseVingnette", &LevelEndUIScript::beforeLoseVingnette);
             t.Field("EarningsText", &LevelEndUIScript::EarningsText);
             t.Field("EarningsTextLose", &LevelEndUIScript::EarningsTextLose);
+            t.Field("countCoinsEarned", &LevelEndUIScript::countCoinsEarned);
             t.Method("IncrementEarning", &LevelEndUIScript::IncrementEarning);
         });
     types.Register<VignetteController, LevelBehaviour>(

@@ -34,7 +34,32 @@ void LevelEndUIScript::OnLevelStarted() {
     m_holder = Core::GameResourceHolder::I;
     _resource = m_holder ? m_holder->GetResourceInt("coin") : nullptr;
     EarningsThisLevel = 0;
-    if (Core::ResourceInt* coins = Coins()) _levelStartCoinAmount = coins->Amount();
+    StopCountingCoins();
+    if (Core::ResourceInt* coins = Coins()) {
+        _levelStartCoinAmount = coins->Amount();
+        if (countCoinsEarned) {
+            m_counted = coins;
+            m_lastCoinAmount = coins->Amount();
+            coins->OnAmountChanged.Add(this, &LevelEndUIScript::OnCoinsChanged);
+        }
+    }
+}
+
+void LevelEndUIScript::OnCoinsChanged(int32_t amount) {
+    // Spending (there is nothing to buy during a run) is not a negative earning.
+    if (amount > m_lastCoinAmount) IncrementEarning(amount - m_lastCoinAmount);
+    m_lastCoinAmount = amount;
+}
+
+void LevelEndUIScript::StopCountingCoins() {
+    // The resource lives as long as its holder.
+    if (m_counted && m_holder) m_counted->OnAmountChanged.Remove(this, &LevelEndUIScript::OnCoinsChanged);
+    m_counted = nullptr;
+}
+
+void LevelEndUIScript::OnDestroy() {
+    StopCountingCoins();
+    LevelBehaviour::OnDestroy();
 }
 
 void LevelEndUIScript::OnBeforeLevelFinished() {

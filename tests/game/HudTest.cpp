@@ -192,6 +192,7 @@ TEST_F(LevelEndScreenTest, LosingShowsTheLoseScreenAndTheVignetteWinningOnlyTheW
 }
 
 TEST_F(LevelEndScreenTest, TheEarningsOfTheLevelShowInBothLabels) {
+    screen->countCoinsEarned = false; // fed by authored events only
     LevelBehaviour::TriggerLevelInitialized();
     LevelBehaviour::TriggerLevelStarted();
     EXPECT_EQ(screen->_levelStartCoinAmount, 40);
@@ -208,6 +209,27 @@ TEST_F(LevelEndScreenTest, TheEarningsOfTheLevelShowInBothLabels) {
     LevelBehaviour::TriggerLevelInitialized();
     LevelBehaviour::TriggerLevelStarted();
     EXPECT_EQ(screen->EarningsThisLevel, 0) << "every level counts from 0";
+}
+
+TEST_F(LevelEndScreenTest, CoinsThatReachTheBalanceCountAsEarningsFromTheLevelsStartOn) {
+    Coins().Earn(5); // before the level: not this level's earnings
+    LevelBehaviour::TriggerLevelInitialized();
+    LevelBehaviour::TriggerLevelStarted();
+    Coins().Earn(10);
+    Coins().Spend(3); // a fall is no negative earning
+    Coins().Earn(2);
+    EXPECT_EQ(screen->EarningsThisLevel, 12);
+    LevelBehaviour::TriggerBeforeLevelFinished();
+    LevelBehaviour::TriggerLevelFinished(true);
+    Coins().Earn(4); // a coin that lands while the win screen shows
+    EXPECT_EQ(screen->EarningsText->text, "+16\u00A4");
+
+    LevelBehaviour::TriggerLevelInitialized();
+    LevelBehaviour::TriggerLevelStarted();
+    LevelBehaviour::TriggerLevelInitialized();
+    LevelBehaviour::TriggerLevelStarted();
+    Coins().Earn(1);
+    EXPECT_EQ(screen->EarningsThisLevel, 1) << "a level started twice counts each coin once";
 }
 
 class VignetteTest : public HudTest {

@@ -1,0 +1,139 @@
+// Plays the shipped campaign with the real binary, headless and on a fixed clock: the bot wins every
+// level through the player's own touches, a level left alone is lost, the coins and the analytics reach
+// their files, and a recording of a bot's game replays to the same end.
+
+#include "tests/apps/GameProcess.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+using Tallowmere::Testing::GameProcess;
+using Tallowmere::Testing::RunResult;
+using Tallowmere::Testing::TempFolder;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr int kLevelCount = 8;
+// Game seconds the bot may take to win a level, the win screen's wait included.
+constexpr const char* kBotBound = "90";
+constexpr const char* kFrameDt = "0.0166667";
+
+// What one run decided, read from its log and its data folder.
+struct Outcome {
+    std::optional<bool> won; // the first decision; none when the run ended undecided
+    std::vector<nlohmann::json> progression;
+    std::optional<long long> coins;
+};
+
+class CampaignTest : public ::testing::Test, public GameProcess {
+protected:
+    // The shipped content the binary was built with.
+    CampaignTest() : GameProcess(nullptr) {}
+
+    Outcome Read(const std::string& logName) const {
+        Outcome o;
+        for (const std::string& line : LogLines(logName)) {
+            if (o.won) break;
+            if (line.find("level True") != std::string::npos) o.won = true;
+            if (line.find("level False") != std::string::npos) o.won = false;
+        }
+        for (const std::string& line : Lines(Data() / "analytics.jsonl")) {
+            nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            if (!event.is_discarded() && event.value("event", "") == "progression")
+                o.progression.push_back(event);
+        }
+        nlohmann::json prefs = nlohmann::json::parse(TempFolder::Read(Data() / "prefs.json"), nullptr, false);
+        if (prefs.is_object() && prefs.contains("coinAmount") && prefs["coinAmount"].is_number_integer())
+            o.coins = prefs["coinAmount"].get<long long>();
+        return o;
+    }
+
+    // The statuses of the progression events, in order ("start", "complete", "fail").
+    static std::vector<std::string> Statuses(const Outcome& o) {
+        std::vector<std::string> statuses;
+        for (const nlohmann::json& e : o.progression)
+            statuses.push_back(e.value("status", ""));
+        return statuses;
+    }
+};
+
+class BotWinsEveryLevel : public CampaignTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotWinsEveryLevel, WithinTheBoundAndBanksItsCoins) {
+    const int level = GetParam();
+    RunResult r =
+        Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "7", "--level", std::to_string(level),
+                "--bot", "--seconds", kBotBound, "--log", Path("run.log").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Outcome o = Read("run.log");
+    ASSERT_TRUE(o.won.has_value()) << "the bot did not finish level " << level << " in " << kBotBound << " s";
+    EXPECT_TRUE(*o.won) << "the bot lost level " << level;
+    // The first two progression events are this level's start and its completion.
+    std::vector<std::string> statuses = Statuses(o);
+    ASSERT_GE(statuses.size(), 2u);
+    EXPECT_EQ(statuses[0], "start");
+    EXPECT_EQ(statuses[1], "complete");
+    EXPECT_EQ(o.progression[0].value("world", ""), "World");
+    EXPECT_EQ(o.progression[0].value("level", ""), o.progression[1].value("level", ""));
+    ASSERT_TRUE(o.coins.has_value()) << TempFolder::Read(Data() / "prefs.json");
+    EXPECT_GT(*o.coins, 0) << "a won level pays its coins into the saved balance";
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, BotWinsEveryLevel, ::testing::Range(0, kLevelCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param + 1);
+                         });
+
+TEST_F(CampaignTest, TheRunnersLevelIsLostWhenNobodyPlays) {
+    // Level 3 (index 2): the enemies run at a player who never throws.
+    RunResult r = Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "7", "--level", "2", "--seconds",
+                          "60", "--log", Path("run.log").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Outcome o = Read("run.log");
+    ASSERT_TRUE(o.won.has_value()) << "nothing was decided in 60 s";
+    EXPECT_FALSE(*o.won);
+    std::vector<std::string> statuses = Statuses(o);
+    ASSERT_GE(statuses.size(), 2u);
+    EXPECT_EQ(statuses[0], "start");
+    EXPECT_EQ(statuses[1], "fail");
+}
+
+TEST_F(CampaignTest, ARecordedBotGameReplaysToTheSameEnd) {
+    RunResult played = Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "11", "--level", "0", "--bot",
+                               "--seconds", "30", "--record", Path("game.jsonl").string(), "--log",
+                               Path("played.log").string(), "--data-dir", Path("played").string()});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    // The replay has no bot: only the recorded touches play, and the recording's header sets the clock,
+    // the seed and the level.
+    RunResult replayed =
+        Launch({"--headless", "--input", Path("game.jsonl").string(), "--seconds", "30", "--log",
+                Path("replayed.log").string(), "--data-dir", Path("replayed").string()});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+
+    auto progression = [&](const std::string& data) {
+        std::vector<std::string> events;
+        for (const std::string& line : Lines(Path(data) / "analytics.jsonl")) {
+            nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+            if (e.is_discarded() || e.value("event", "") != "progression") continue;
+            events.push_back(e.value("status", "") + " " + e.value("level", "") + " at frame " +
+                             std::to_string(e.value("frame", -1LL)));
+        }
+        return events;
+    };
+    std::vector<std::string> original = progression("played");
+    ASSERT_GE(original.size(), 2u) << "the bot finished no level in 30 s";
+    EXPECT_THAT(original[1], HasSubstr("complete"));
+    EXPECT_EQ(progression("replayed"), original);
+    EXPECT_EQ(TempFolder::Read(Path("replayed") / "prefs.json"),
+              TempFolder::Read(Path("played") / "prefs.json"));
+}
+
+TEST_F(CampaignTest, TheShippedContentPassesItsCheck) {
+    RunResult r = Launch({"check-content"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+}
+
+} // namespace
