@@ -1,4 +1,6 @@
 #include "framework/FrameworkTypes.h"
+#include "framework/Core/Juice/JuiceTypes.h"
+#include "framework/ModifierSystem/ModifierFeedbackTypes.h"
 
 #include "framework/CameraSystem/CamController.h"
 #include "framework/CameraSystem/CameraShake.h"
@@ -37,6 +39,7 @@
 #include "framework/CameraSystem/Providers/MotRotOffStartOffsetRelativeToTarget.h"
 #include "framework/CameraSystem/UpdateMethod.h"
 #include "framework/Core/ApplicationManager.h"
+#include "framework/Core/CoreUtilityTypes.h"
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 #include "framework/Core/CurrencyResource/Listener.h"
 #include "framework/Core/CurrencyResource/NPC.h"
@@ -523,10 +526,13 @@ void RegisterCameraTypes(TypeRegistry& types) {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
+    Core::RegisterCoreUtilityTypes(types);
     RegisterCurrencyTypes(types);
     RegisterModifierTypes(types);
     RegisterUpgradeTypes(types);
     RegisterCameraTypes(types);
+    Core::RegisterJuiceTypes(types);
+    ModifierSystem::RegisterModifierFeedbackTypes(types);
 }
 
 } // namespace Tallowmere

@@ -2,9 +2,12 @@
 
 #include "game/Game/AddNumericModifier.h"
 #include "game/Game/Condition.h"
+#include "game/Game/EnemyTypes.h"
 #include "game/Game/ExampleUpgradeManager.h"
+#include "game/Game/FeedbackTypes.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/GameStates.h"
+#include "game/Game/HammerTypes.h"
 #include "game/Game/UpgradeLoader.h"
 #include "game/Game/UpgradeManager.h"
 
@@ -48,6 +51,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
         });
 
     types.Register<Condition, Component>("Condition", [](TypeBuilder<Condition>& t) { t.Abstract(); });
+    RegisterHammerTypes(types);
+    RegisterEnemyTypes(types);
+    RegisterFeedbackTypes(types);
 }
 
 } // namespace Tallowmere::Game

@@ -11,4 +11,4 @@ for b in "$dir"/benchmarks/bench_*; do
 done
 echo
 echo "== ratios"
-grep -E '^ratio ' "$ratios" || true
+sed -e "s/\x1b\[[0-9;]*m//g" "$ratios" | grep -E "^ratio " || true

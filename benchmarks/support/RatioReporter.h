@@ -14,6 +14,8 @@ namespace Tallowmere::Bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // No colours: the ratio lines must start their line for ./bench to collect them.
+    RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Tallowmere::Engine {
 
@@ -238,7 +239,11 @@ void UIImage::DrawRadial(const UIDrawContext& context, const UIRect& rect, Vecto
         if (along < 0.0f) along += 360.0f;
         if (along > 1e-3f && along < sweep - 1e-3f) points[count++] = {corner, along};
     }
-    std::sort(points + 1, points + count, [](const Point& a, const Point& b) { return a.along < b.along; });
+    // At most four corners: an insertion sort (GCC's std::sort here trips a false array-bounds warning).
+    for (int i = 2; i < count; ++i) {
+        for (int k = i; k > 1 && points[k].along < points[k - 1].along; --k)
+            std::swap(points[k], points[k - 1]);
+    }
     points[count++] = {ExitPoint(center, startDegrees + sweepDegrees), sweep};
 
     const Image* texture = sprite ? sprite->texture.get() : nullptr;

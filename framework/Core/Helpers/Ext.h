@@ -2,6 +2,10 @@
 
 #include "engine/core/MathTypes.h"
 
+namespace Tallowmere::Engine {
+class Rigidbody2D;
+}
+
 namespace Tallowmere::Core {
 
 // Number and angle helpers used across the code base.
@@ -25,6 +29,13 @@ public:
     static Engine::Vector3 LengthdirXZ(float length, float angle);
     // (0, length, 0) turned `angle` degrees about x: (0, l cos, l sin).
     static Engine::Vector3 LengthdirYZ(float length, float angle);
+    // Moves the 2D body (at its next physics step) to center + (pos - center) turned moveSpeed degrees
+    // about z, counter-clockwise for a positive angle. Nothing for an absent body.
+    static void CircularMovement(Engine::Rigidbody2D* body2D, Engine::Vector2 pos, Engine::Vector2 center,
+                                 float moveSpeed);
+    // The point CircularMovement moves to.
+    static Engine::Vector2 CircularMovementTarget(Engine::Vector2 pos, Engine::Vector2 center,
+                                                  float moveSpeed);
 };
 
 } // namespace Tallowmere::Core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Tallowmere::Engine {
+class CanvasGroup;
+}
+
+namespace Tallowmere::Game {
+
+// Shows or hides the start screen through its canvas group: shown, it is opaque, takes pointer rays and
+// is interactable; hidden, it is invisible and lets touches pass through to the game. On the start screen.
+class CanvasActivator : public Engine::Component {
+public:
+    Engine::Ref<Engine::CanvasGroup> startCanvas;
+
+    void CanvasActivation(bool activationStatus);
+
+private:
+    bool m_reportedCanvas = false;
+};
+
+} // namespace Tallowmere::Game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tallowmere::Game {
+
+// The growing blast of a hammer-on-hammer hit: its object scales up linearly from nothing to
+// _explosionScale over _explosionTime seconds of game time, with a soft haptic tap every frame, and is
+// destroyed in the first frame after that time has passed. Spawned by the hammer.
+class Explosion final : public Engine::Component {
+public:
+    float _explosionScale = 3.0f;
+    float _explosionTime = 0.25f;
+    // Seconds of game time lived so far.
+    float _t = 0.0f;
+
+    void Update() override;
+};
+
+} // namespace Tallowmere::Game

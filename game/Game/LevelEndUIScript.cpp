@@ -1,0 +1,72 @@
+#include "game/Game/LevelEndUIScript.h"
+
+namespace Tallowmere::Game {
+
+using namespace Engine;
+
+namespace {
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+} // namespace
+
+void LevelEndUIScript::Start() {
+    HideScreens();
+}
+
+void LevelEndUIScript::OnLevelInitialized() {
+    LevelBehaviour::OnLevelInitialized();
+    HideScreens();
+}
+
+void LevelEndUIScript::HideScreens() {
+    SetActive(beforeLoseVingnette, false);
+    SetActive(winUI, false);
+    SetActive(loseUI, false);
+}
+
+Core::ResourceInt* LevelEndUIScript::Coins() const {
+    return m_holder ? _resource : nullptr;
+}
+
+void LevelEndUIScript::OnLevelStarted() {
+    LevelBehaviour::OnLevelStarted();
+    m_holder = Core::GameResourceHolder::I;
+    _resource = m_holder ? m_holder->GetResourceInt("coin") : nullptr;
+    EarningsThisLevel = 0;
+    if (Core::ResourceInt* coins = Coins()) _levelStartCoinAmount = coins->Amount();
+}
+
+void LevelEndUIScript::OnBeforeLevelFinished() {
+    LevelBehaviour::OnBeforeLevelFinished();
+    SetActive(beforeLoseVingnette, true);
+}
+
+void LevelEndUIScript::OnLevelFinished(bool success) {
+    LevelBehaviour::OnLevelFinished(success);
+    if (Core::ResourceInt* coins = Coins()) _levelEndCoinAmount = coins->Amount();
+    if (success) {
+        SetActive(winUI, true);
+        ShowEarnings(EarningsText.Get());
+    } else {
+        SetActive(loseUI, true);
+        SetActive(beforeLoseVingnette, true);
+        ShowEarnings(EarningsTextLose.Get());
+    }
+}
+
+void LevelEndUIScript::IncrementEarning(int amount) {
+    EarningsThisLevel += amount;
+    ShowEarnings(EarningsText.Get());
+    ShowEarnings(EarningsTextLose.Get());
+}
+
+void LevelEndUIScript::ShowEarnings(UIText* label) const {
+    if (label) label->text = EarningsLabel(EarningsThisLevel);
+}
+
+std::string LevelEndUIScript::EarningsLabel(int earnings) {
+    return "+" + std::to_string(earnings) + "\u00A4";
+}
+
+} // namespace Tallowmere::Game

@@ -1,0 +1,23 @@
+#include "game/GameStateControl/ReplayButtonCreator.h"
+
+#include "game/Game/MissingReference.h"
+
+namespace Tallowmere::GameStateControl {
+
+void ReplayButtonCreator::LoseGame() {
+    Show(true);
+}
+
+void ReplayButtonCreator::ResetResult() {
+    Show(false);
+}
+
+void ReplayButtonCreator::Show(bool shown) {
+    if (!_replayButton) {
+        Game::MissingReference::Report(this, m_reported, "_replayButton", "no replay button is shown");
+        return;
+    }
+    _replayButton->SetActive(shown);
+}
+
+} // namespace Tallowmere::GameStateControl

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/GameStateControl/LevelEndControl.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace Tallowmere::GameStateControl {
+
+// Shows the replay button when a level is finished and hides it when the level is closed.
+class ReplayButtonCreator : public LevelEndControl {
+public:
+    Engine::Ref<Engine::GameObject> _replayButton;
+
+    void LoseGame() override;
+    void ResetResult() override;
+
+private:
+    void Show(bool shown);
+    bool m_reported = false;
+};
+
+} // namespace Tallowmere::GameStateControl
