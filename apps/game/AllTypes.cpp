@@ -7,12 +7,6 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/GameTypes.h"
-#include "framework/Core/LevelBase.h"
-#include "framework/Core/PlayerPose.h"
-#include "engine/core/Transform.h"
-// LOCAL STUB, NEVER COMMIT
-namespace { class Level final : public Tallowmere::Core::LevelBase {}; 
-class StubPose final : public Tallowmere::Engine::Component { public: Tallowmere::Engine::Ref<Tallowmere::Engine::Transform> eye; void Update() override { if (eye) { Tallowmere::Core::PlayerPose::EyePosition = eye->Position(); Tallowmere::Core::PlayerPose::EyeRotation = eye->Rotation(); } } }; }
 
 namespace Tallowmere::Apps {
 
@@ -25,8 +19,6 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterUITypes(types);
     Engine::RegisterPlatformTypes(types);
     Game::RegisterGameTypes(types); // the framework's types come with the game's
-    types.Register<Level, Core::LevelBase>("Level");
-    types.Register<StubPose, Engine::Component>("StubPose", [](Engine::TypeBuilder<StubPose>& t) { t.Field("eye", &StubPose::eye); });
 }
 
 } // namespace Tallowmere::Apps
