@@ -1,7 +1,8 @@
 // The shipped campaign played by the bot, headless, on a fixed 60 Hz clock: how many game seconds one wall
 // second simulates, and what the most expensive frame costs against a 60 Hz frame's budget. Each level runs
-// in a child process of its own (the app shell is one per process) from its load to its decision; the
-// ratios are those of the busiest level: the lowest realtime factor and the highest worst frame.
+// in a child process of its own (the app shell is one per process) and is timed from the start of its run
+// to its decision; the ratios are those of the busiest level: the lowest realtime factor and the highest
+// worst frame.
 //
 //   bench_campaign                 all levels, the ratio lines at the end
 //   bench_campaign --level N       one level, one result line (what the parent reads)
@@ -26,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,24 +49,28 @@ struct LevelResult {
     int levelCount = 0;
 };
 
-// Times whole frames: the interval between two input reads is one frame of the world and the shell.
+// Times whole frames of the run: the interval between two input reads is one frame of the world and the
+// shell. Frames before the run starts (the boot, the level's creation, the start screen) are not timed:
+// the ratios are about playing, not loading.
 class FrameTimer final : public Tallowmere::Engine::WorldModule {
 public:
     explicit FrameTimer(LevelResult& result) : m_result(result) {}
     void ReadInput(Tallowmere::Engine::World&) override {
         const Clock::time_point now = Clock::now();
-        if (m_started) {
+        if (Tallowmere::Core::LevelManager::I)
+            m_result.levelCount = Tallowmere::Core::LevelManager::I->TotalLevelCount();
+        auto* game = Tallowmere::Game::GameManager::Current();
+        const auto state = game ? game->GameState() : Tallowmere::Game::GameStates::Initialized;
+        // The frame that just ended was a frame of the run when the run was on at its start.
+        if (m_timing) {
             const double frame = std::chrono::duration<double>(now - m_last).count();
             m_result.worstFrameSeconds = std::max(m_result.worstFrameSeconds, frame);
             m_result.wallSeconds += frame;
             ++m_result.frames;
         }
-        m_started = true;
+        m_timing = state == Tallowmere::Game::GameStates::InRun;
         m_last = now;
-        if (Tallowmere::Core::LevelManager::I)
-            m_result.levelCount = Tallowmere::Core::LevelManager::I->TotalLevelCount();
-        auto* game = Tallowmere::Game::GameManager::Current();
-        if (game && game->GameState() == Tallowmere::Game::GameStates::RunEnding && !m_result.decided) {
+        if (state == Tallowmere::Game::GameStates::RunEnding && !m_result.decided) {
             m_result.decided = true;
             Tallowmere::Engine::Application::Quit();
         }
@@ -73,7 +79,7 @@ public:
 private:
     LevelResult& m_result;
     Clock::time_point m_last;
-    bool m_started = false;
+    bool m_timing = false;
 };
 
 int RunLevel(int level) {
@@ -84,6 +90,7 @@ int RunLevel(int level) {
                                                                     : TALLOWMERE_DEFAULT_CONTENT_DIR);
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("tallowmere-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
     LaunchOptions options;
     options.mode = LaunchOptions::Mode::Headless;
     options.fixedDt = kFrameDt;
@@ -119,6 +126,8 @@ bool MeasureInChild(const char* self, int level, LevelResult& out) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    // The child's log goes to its log file; its echo on the terminal would drown the results.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -46,8 +46,9 @@ protected:
                 o.progression.push_back(event);
         }
         nlohmann::json prefs = nlohmann::json::parse(TempFolder::Read(Data() / "prefs.json"), nullptr, false);
-        if (prefs.is_object() && prefs.contains("coinAmount") && prefs["coinAmount"].is_number_integer())
-            o.coins = prefs["coinAmount"].get<long long>();
+        const nlohmann::json::json_pointer coins("/values/coinAmount/int");
+        if (prefs.is_object() && prefs.contains(coins) && prefs[coins].is_number_integer())
+            o.coins = prefs[coins].get<long long>();
         return o;
     }
 
@@ -88,9 +89,14 @@ INSTANTIATE_TEST_SUITE_P(Campaign, BotWinsEveryLevel, ::testing::Range(0, kLevel
                          });
 
 TEST_F(CampaignTest, TheRunnersLevelIsLostWhenNobodyPlays) {
-    // Level 3 (index 2): the enemies run at a player who never throws.
-    RunResult r = Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "7", "--level", "2", "--seconds",
-                          "60", "--log", Path("run.log").string()});
+    // Level 3 (index 2): one tap in the sky (no button there; y counts from the bottom) starts the run, then
+    // the enemies run at a player who never throws.
+    TempFolder::Write(Path("tap.jsonl"),
+                      "{\"version\":1}\n"
+                      "{\"frame\":30,\"touch\":\"down\",\"id\":1,\"x\":270.0,\"y\":720.0}\n"
+                      "{\"frame\":31,\"touch\":\"up\",\"id\":1,\"x\":270.0,\"y\":720.0}\n");
+    RunResult r = Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "7", "--level", "2", "--input",
+                          Path("tap.jsonl").string(), "--seconds", "60", "--log", Path("run.log").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Outcome o = Read("run.log");
     ASSERT_TRUE(o.won.has_value()) << "nothing was decided in 60 s";
@@ -102,33 +108,27 @@ TEST_F(CampaignTest, TheRunnersLevelIsLostWhenNobodyPlays) {
 }
 
 TEST_F(CampaignTest, ARecordedBotGameReplaysToTheSameEnd) {
-    RunResult played = Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "11", "--level", "0", "--bot",
-                               "--seconds", "30", "--record", Path("game.jsonl").string(), "--log",
-                               Path("played.log").string(), "--data-dir", Path("played").string()});
+    RunResult played =
+        Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "11", "--level", "0", "--bot", "--seconds",
+                "30", "--record", Path("game.jsonl").string(), "--log", Path("played.log").string()});
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    // The replay has no bot: only the recorded touches play, and the recording's header sets the clock,
-    // the seed and the level.
-    RunResult replayed =
-        Launch({"--headless", "--input", Path("game.jsonl").string(), "--seconds", "30", "--log",
-                Path("replayed.log").string(), "--data-dir", Path("replayed").string()});
+    // The replay has no bot: only the recorded touches play, on the recording's clock, seed, level and
+    // preferences (a replay keeps no progress of its own).
+    RunResult replayed = Launch({"--headless", "--input", Path("game.jsonl").string(), "--seconds", "30",
+                                 "--log", Path("replayed.log").string()});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
 
-    auto progression = [&](const std::string& data) {
-        std::vector<std::string> events;
-        for (const std::string& line : Lines(Path(data) / "analytics.jsonl")) {
-            nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
-            if (e.is_discarded() || e.value("event", "") != "progression") continue;
-            events.push_back(e.value("status", "") + " " + e.value("level", "") + " at frame " +
-                             std::to_string(e.value("frame", -1LL)));
-        }
-        return events;
+    // What the game itself said: decisions, level ends, buttons hit, in order.
+    auto gameLines = [&](const std::string& log) {
+        std::vector<std::string> lines;
+        for (const std::string& line : LogLines(log))
+            if (line.find("[") != std::string::npos) lines.push_back(line);
+        return lines;
     };
-    std::vector<std::string> original = progression("played");
-    ASSERT_GE(original.size(), 2u) << "the bot finished no level in 30 s";
-    EXPECT_THAT(original[1], HasSubstr("complete"));
-    EXPECT_EQ(progression("replayed"), original);
-    EXPECT_EQ(TempFolder::Read(Path("replayed") / "prefs.json"),
-              TempFolder::Read(Path("played") / "prefs.json"));
+    std::vector<std::string> original = gameLines("played.log");
+    Outcome o = Read("played.log");
+    ASSERT_TRUE(o.won.has_value() && *o.won) << "the bot won no level in 30 s";
+    EXPECT_EQ(gameLines("replayed.log"), original);
 }
 
 TEST_F(CampaignTest, TheShippedContentPassesItsCheck) {
