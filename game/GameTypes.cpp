@@ -7,6 +7,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/GameStates.h"
 #include "game/Game/HammerTypes.h"
+#include "game/Game/OnboardingTypes.h"
 #include "game/Game/UpgradeLoader.h"
 #include "game/Game/UpgradeManager.h"
 
@@ -52,6 +53,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Register<Condition, Component>("Condition", [](TypeBuilder<Condition>& t) { t.Abstract(); });
     RegisterHammerTypes(types);
     RegisterFeedbackTypes(types);
+    RegisterOnboardingTypes(types);
 }
 
 } // namespace Tallowmere::Game

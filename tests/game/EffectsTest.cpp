@@ -54,10 +54,10 @@ TEST_F(EffectsTest, AnExplosionGrowsToThreeInAQuarterSecondAndGoesInTheFirstFram
         EXPECT_EQ(explosion->transform()->LocalScale().x, explosion->transform()->LocalScale().z);
     }
     EXPECT_NEAR(explosion->transform()->LocalScale().x, 3.0f, 0.21f) << "a frame short of its full size";
-    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), lastFrame - 1) << "a soft tap in every frame";
+    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 1) << "one soft tap, in its first frame";
     Step();
     EXPECT_FALSE(alive) << "removed in the first frame past 0.25 s";
-    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), lastFrame);
+    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 1);
 }
 
 TEST_F(EffectsTest, RubbleDropsItsCollidersAtThreeSecondsAndGoesAtFive) {
