@@ -2,6 +2,7 @@
 
 #include "game/Game/AddNumericModifier.h"
 #include "game/Game/Condition.h"
+#include "game/Game/EnemyTypes.h"
 #include "game/Game/ExampleUpgradeManager.h"
 #include "game/Game/FeedbackTypes.h"
 #include "game/Game/GameManager.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
 
     types.Register<Condition, Component>("Condition", [](TypeBuilder<Condition>& t) { t.Abstract(); });
     RegisterHammerTypes(types);
+    RegisterEnemyTypes(types);
     RegisterFeedbackTypes(types);
     RegisterOnboardingTypes(types);
 }

@@ -5,8 +5,11 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/ui/PresentationAnimatedProperties.h"
+#include "game/Bot/BotPlayer.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +27,10 @@ void BuildGame(Engine::World& world) {
     }
     if (LoadScene(content, kMainScenePath).empty()) {
         throw std::runtime_error(std::string("the main scene ") + kMainScenePath + " could not be loaded");
+    }
+    if (LaunchOptions::Current().bot) {
+        world.AddModule(std::make_unique<Game::BotPlayer>(world));
+        Log::Info("The bot plays");
     }
 }
 

@@ -105,6 +105,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             if (!ParseWhole(v, seed))
                 return fail("--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"");
             o.seed = seed;
+        } else if (arg == "--bot") {
+            o.bot = true;
         } else if (arg == "--level") {
             std::string v;
             int level = 0;
@@ -145,6 +147,7 @@ Runs the game in a window (or offscreen when there is no display).
   --fixed-dt S         every frame lasts S seconds, on a virtual clock (repeatable runs)
   --seed N             seed of the game's random generator (0 to 4294967295)
   --level N            start at level index N instead of the saved one
+  --bot                the game plays itself, through the same touches a player makes
   --data-dir DIR       where preferences and saved data live
                        (default $XDG_DATA_HOME/tallowmere or ~/.local/share/tallowmere)
   --log FILE           write every log line to FILE as "LEVEL TEXT"

@@ -38,6 +38,8 @@ struct LaunchOptions {
     // A PNG of the last frame of the run.
     std::string screenshotFile;
     bool help = false;
+    // The game plays itself through the input path (a bot), for demos, tests and benchmarks.
+    bool bot = false;
 
     using ParseResult = LaunchParseResult;
     // argv[0] is the program.

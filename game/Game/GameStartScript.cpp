@@ -6,6 +6,7 @@
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

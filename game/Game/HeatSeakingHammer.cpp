@@ -1,5 +1,6 @@
 #include "game/Game/HeatSeakingHammer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Rigidbody.h"

@@ -11,12 +11,17 @@ void MissingReference::Report(const Engine::Component* owner, bool& reported, st
                               std::string_view consequence) {
     if (reported) return;
     reported = true;
-    std::string text = owner ? owner->TypeName() + " on " + owner->gameObject()->Name() : std::string("?");
+    Engine::Log::Warning(Describe(owner, what, consequence), owner);
+}
+
+std::string MissingReference::Describe(const Engine::Component* owner, std::string_view what,
+                                       std::string_view consequence) {
+    std::string text = owner ? owner->TypeName() + " on '" + owner->Name() + "'" : std::string("?");
     text += " has no ";
     text += what;
     text += ": ";
     text += consequence;
-    Engine::Log::Warning(text, owner);
+    return text;
 }
 
 } // namespace Tallowmere::Game

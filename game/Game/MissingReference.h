@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <string>
 #include <string_view>
 
 namespace Tallowmere::Game {
@@ -10,9 +11,12 @@ namespace Tallowmere::Game {
 // what needed it and goes on. Each component keeps one flag per reference it may report.
 class MissingReference {
 public:
-    // Logs "<Type> on <object> has no <what>: <consequence>" the first time `reported` is false.
+    // Logs "<Type> on '<object>' has no <what>: <consequence>" the first time `reported` is false.
     static void Report(const Engine::Component* owner, bool& reported, std::string_view what,
                        std::string_view consequence);
+    // The warning's text.
+    static std::string Describe(const Engine::Component* owner, std::string_view what,
+                                std::string_view consequence);
 };
 
 } // namespace Tallowmere::Game

@@ -1,0 +1,250 @@
+#include "game/Bot/BotPlayer.h"
+
+#include "game/Game/BossScript.h"
+#include "game/Game/Enemy.h"
+#include "game/Game/GameManager.h"
+#include "game/Game/Hammer.h"
+#include "game/Game/HammerThrower.h"
+#include "game/Game/Player.h"
+#include "game/Game/TargetIndicatorController.h"
+
+#include "framework/Core/LevelManager.h"
+#include "framework/Core/PlayerPose.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/VectorMath.h"
+#include "engine/core/World.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/platform/InputFeed.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace Tallowmere::Game {
+
+using namespace Engine;
+
+namespace {
+
+// Where the bot aims on a character: about chest height above its root.
+constexpr float kChestHeight = 1.0f;
+
+bool IsStandingOrRunning(GameObject* enemy) {
+    // A defeated enemy falls as a ragdoll; only those still on their feet are targets.
+    if (!enemy || !enemy->IsActiveInHierarchy() || enemy->IsDestroyRequested()) return false;
+    if (auto* e = enemy->GetComponent<Enemy>()) return !e->IsDead();
+    if (auto* boss = enemy->GetComponent<BossScript>()) return !boss->IsDead();
+    return true;
+}
+
+std::vector<Player*> LivePlayers() {
+    std::vector<Player*> players;
+    for (GameObject* object : GameObject::FindAllWithTag("Player")) {
+        if (auto* player = object->GetComponent<Player>()) players.push_back(player);
+    }
+    return players;
+}
+
+} // namespace
+
+BotPlayer::BotPlayer(World& world) : m_world(world) {}
+
+std::optional<Vector2> BotPlayer::TouchPointFor(const Vector3& world) const {
+    Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    Vector3 screen = camera->WorldToScreenPoint(world);
+    if (!(screen.z > 0.0f)) return std::nullopt;
+    Vector2 touch = Vector2(screen.x, screen.y) - TargetIndicatorController::staticOffset;
+    const float w = static_cast<float>(Screen::Width());
+    const float h = static_cast<float>(Screen::Height());
+    if (touch.x < 1.0f || touch.y < 1.0f || touch.x > w - 1.0f || touch.y > h - 1.0f) return std::nullopt;
+    return touch;
+}
+
+bool BotPlayer::IsOverUI(const Vector2& screen) const {
+    EventSystem* events = EventSystem::Current();
+    if (!events) return false;
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(screen, hits);
+    return !hits.empty();
+}
+
+std::optional<BotPlayer::Aim> BotPlayer::ChooseAim() const {
+    const Vector3 player = Core::PlayerPose::Position;
+    std::vector<GameObject*> enemies;
+    for (GameObject* enemy : GameObject::FindAllWithTag("Enemy"))
+        if (IsStandingOrRunning(enemy)) enemies.push_back(enemy);
+    if (enemies.empty()) return std::nullopt;
+
+    // A hammer flying among enemies: a second hammer thrown onto it makes a blast (and the throw is
+    // stronger and homes).
+    for (Player* p : LivePlayers()) {
+        for (const Ref<HammerThrower>& thrower : p->hammerThrowers) {
+            if (!thrower || !thrower->HasThrown()) continue;
+            Hammer* hammer = thrower->HammerScript();
+            if (!hammer) continue;
+            Vector3 at = hammer->transform()->Position();
+            int near = 0;
+            for (GameObject* enemy : enemies)
+                if (Vec::Distance(enemy->transform()->Position(), at) < blastRadius) ++near;
+            if (near >= 2 && TouchPointFor(at)) return Aim{at, true};
+        }
+    }
+
+    GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (GameObject* enemy : enemies) {
+        Vector3 chest = enemy->transform()->Position() + Vector3(0.0f, kChestHeight, 0.0f);
+        if (!TouchPointFor(chest)) continue;
+        float d = Vec::SqrMagnitude(enemy->transform()->Position() - player);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = enemy;
+        }
+    }
+    if (!best) return std::nullopt;
+    return Aim{best->transform()->Position() + Vector3(0.0f, kChestHeight, 0.0f), false};
+}
+
+void BotPlayer::Push(TouchStep step, const Vector2& screen) {
+    // Through the input feed when there is one, so that a recording keeps the bot's touches and
+    // replays them; else straight into the engine input (tests).
+    if (auto* feed = m_world.GetModule<InputFeed>()) {
+        InputEvent event;
+        event.kind = step == TouchStep::Down   ? InputEvent::Kind::TouchDown
+                     : step == TouchStep::Move ? InputEvent::Kind::TouchMove
+                                               : InputEvent::Kind::TouchUp;
+        event.id = kFingerId;
+        event.position = screen;
+        event.hasPosition = true;
+        feed->Queue(event);
+        return;
+    }
+    Input& input = m_world.GetInput();
+    switch (step) {
+    case TouchStep::Down:
+        input.PushFingerDown(kFinger, screen);
+        break;
+    case TouchStep::Move:
+        input.PushFingerMove(kFinger, screen);
+        break;
+    case TouchStep::Up:
+        input.PushFingerUp(kFinger, screen);
+        break;
+    }
+}
+
+void BotPlayer::Tap(const Vector2& screen) {
+    Push(TouchStep::Down, screen);
+    m_phase = Phase::TapRelease;
+    m_lastPoint = screen;
+    ++m_taps;
+}
+
+bool BotPlayer::TapButton(const char* name) {
+    for (GameObject* root : m_world.Roots()) {
+        std::vector<Button*> buttons;
+        root->GetComponentsInChildren<Button>(buttons);
+        for (Button* button : buttons) {
+            if (!button->IsActiveAndEnabled() || !button->Interactable()) continue;
+            if (button->Name().find(name) == std::string::npos) continue;
+            auto* rect = button->GetComponent<RectTransform>();
+            if (!rect) continue;
+            Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            Vector2 centre = (Vector2(corners[0]) + Vector2(corners[2])) * 0.5f;
+            Tap(centre);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BotPlayer::ReadInput(World& world) {
+    (void)world;
+    const float now = Time::UnscaledTime();
+
+    switch (m_phase) {
+    case Phase::Holding: {
+        ++m_heldFrames;
+        std::optional<Vector2> point = TouchPointFor(m_aimWorld);
+        if (m_heldFrames >= holdFrames) {
+            Push(TouchStep::Up, point.value_or(m_lastPoint));
+            m_phase = Phase::Resting;
+            m_restUntil = now + pause;
+        } else if (point) {
+            Push(TouchStep::Move, *point);
+            m_lastPoint = *point;
+        }
+        return;
+    }
+    case Phase::TapRelease:
+        Push(TouchStep::Up, m_lastPoint);
+        m_phase = Phase::Resting;
+        m_restUntil = now + pause;
+        return;
+    case Phase::Resting:
+        if (now < m_restUntil) return;
+        m_phase = Phase::Idle;
+        break;
+    case Phase::Idle:
+        break;
+    }
+
+    GameManager* manager = GameManager::Current();
+    if (!manager || manager->IsLevelChangePending()) return;
+    GameObject* level = Core::LevelManager::I ? Core::LevelManager::I->CurrentLevel() : nullptr;
+    if (level != m_level.Get()) {
+        m_level = level;
+        m_levelSince = now;
+    }
+    if (now - m_levelSince < settleTime) return;
+
+    switch (manager->GameState()) {
+    case GameStates::Initialized: {
+        // Away from the start screen's buttons: the lower middle of the screen, else anywhere free.
+        const float w = static_cast<float>(Screen::Width());
+        const float h = static_cast<float>(Screen::Height());
+        for (Vector2 candidate :
+             {Vector2(w * 0.5f, h * 0.3f), Vector2(w * 0.5f, h * 0.5f), Vector2(w * 0.2f, h * 0.2f)}) {
+            if (!IsOverUI(candidate)) {
+                Tap(candidate);
+                return;
+            }
+        }
+        return;
+    }
+    case GameStates::InRun: {
+        bool freeThrower = false;
+        for (Player* p : LivePlayers())
+            for (const Ref<HammerThrower>& thrower : p->hammerThrowers)
+                if (thrower && !thrower->HasThrown()) freeThrower = true;
+        if (!freeThrower) return; // a touch now would call every hammer back
+        std::optional<Aim> aim = ChooseAim();
+        if (!aim) return;
+        std::optional<Vector2> point = TouchPointFor(aim->world);
+        if (!point || IsOverUI(*point)) return;
+        m_aimWorld = aim->world;
+        m_lastPoint = *point;
+        Push(TouchStep::Down, *point);
+        m_phase = Phase::Holding;
+        m_heldFrames = 0;
+        ++m_gestures;
+        return;
+    }
+    case GameStates::RunEnding:
+        // Once the result is shown (time stands still), go on to the next level.
+        if (Time::TimeScale() == 0.0f) TapButton("Next");
+        return;
+    }
+}
+
+} // namespace Tallowmere::Game

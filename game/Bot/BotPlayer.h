@@ -1,0 +1,76 @@
+#pragma once
+// A player that plays the game through the same touches a person makes: at the start screen it taps
+// the screen away from the buttons; during the run it touches, drags the aim onto the best target —
+// the nearest standing or running enemy, or a flying hammer next to enemies (a hammer-on-hammer blast)
+// — and releases; on the win screen it taps the next-level button. It pushes raw touch events into
+// the engine input in the frame's input step, so everything after that is the real game.
+// Deterministic under a fixed frame delta: it reads only game state and scaled or unscaled game time.
+
+#include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
+#include "engine/core/WorldModule.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Tallowmere::Engine {
+class GameObject;
+class World;
+} // namespace Tallowmere::Engine
+
+namespace Tallowmere::Game {
+
+class HammerThrower;
+
+class BotPlayer final : public Engine::WorldModule {
+public:
+    explicit BotPlayer(Engine::World& world);
+
+    void ReadInput(Engine::World& world) override;
+
+    // Frames a gesture is held and dragged before the release (the aim follows every held frame).
+    int holdFrames = 5;
+    // Unscaled seconds between the end of one gesture and the next.
+    float pause = 0.15f;
+    // Unscaled seconds a level is left to settle (its fade) before the bot taps to start.
+    float settleTime = 0.6f;
+    // A flying hammer within this distance of an enemy is worth aiming at for the blast.
+    float blastRadius = 2.5f;
+
+    // What the bot last did, for tests and logs.
+    int Gestures() const { return m_gestures; }
+    int Taps() const { return m_taps; }
+
+private:
+    enum class Phase { Idle, Holding, TapRelease, Resting };
+    enum class TouchStep { Down, Move, Up };
+
+    struct Aim {
+        Engine::Vector3 world{0.0f};
+        bool atHammer = false;
+    };
+
+    std::optional<Aim> ChooseAim() const;
+    // The screen point to touch so that the aim point (touch + the indicator's offset) lands on `world`.
+    std::optional<Engine::Vector2> TouchPointFor(const Engine::Vector3& world) const;
+    bool IsOverUI(const Engine::Vector2& screen) const;
+    bool TapButton(const char* name);
+    void Tap(const Engine::Vector2& screen);
+    void Push(TouchStep step, const Engine::Vector2& screen);
+
+    Engine::World& m_world;
+    Phase m_phase = Phase::Idle;
+    int m_heldFrames = 0;
+    float m_restUntil = 0.0f;
+    Engine::Vector3 m_aimWorld{0.0f};
+    Engine::Vector2 m_lastPoint{0.0f};
+    Engine::Ref<Engine::GameObject> m_level;
+    float m_levelSince = 0.0f;
+    int m_gestures = 0;
+    int m_taps = 0;
+    // The bot's finger: a device id for the engine input, a small id for input files.
+    static constexpr int64_t kFinger = 7000;
+    static constexpr int kFingerId = 7;
+};
+
+} // namespace Tallowmere::Game
