@@ -60,6 +60,18 @@ TEST_F(EffectsTest, AnExplosionGrowsToThreeInAQuarterSecondAndGoesInTheFirstFram
     EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 1);
 }
 
+TEST_F(EffectsTest, AnExplosionCaughtByTheFrozenEndScreenTapsOnceWhileItWaits) {
+    Create("Explosion", level->transform())->AddComponent<Explosion>();
+    Step();
+    Create("Second", level->transform())->AddComponent<Explosion>();
+    Time::SetTimeScale(0.0f); // the level is finished: its clock stands still
+    Step(300);
+    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 2) << "one tap for each explosion, none a frame";
+    Time::SetTimeScale(1.0f);
+    StepSeconds(0.5);
+    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 2);
+}
+
 TEST_F(EffectsTest, RubbleDropsItsCollidersAtThreeSecondsAndGoesAtFive) {
     GameObject* rubble = Create("Rubble");
     auto* piece = Create("Piece", rubble->transform())->AddComponent<BoxCollider>();
