@@ -42,10 +42,14 @@ protected:
         for (char** e = environ; *e; ++e) {
             std::string_view var(*e);
             if (var.starts_with("DISPLAY=") || var.starts_with("WAYLAND_DISPLAY=") ||
-                var.starts_with("SDL_VIDEODRIVER="))
+                var.starts_with("SDL_VIDEODRIVER=") || var.starts_with("TALLOWMERE_CONTENT_DIR="))
                 continue;
             env.emplace_back(var);
         }
+        // These runs test the shell, with the engine demo it builds when the content has no main scene;
+        // the shipped content has its own end-to-end tests.
+        fs::create_directories(folder / "no-content");
+        env.emplace_back("TALLOWMERE_CONTENT_DIR=" + (folder / "no-content").string());
         // Mesa's driver keeps some memory to the end on purpose; our own leaks show in the headless runs.
         if (std::find(args.begin(), args.end(), "--headless") == args.end())
             env.emplace_back("LSAN_OPTIONS=detect_leaks=0");

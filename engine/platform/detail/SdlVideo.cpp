@@ -35,6 +35,9 @@ bool SdlVideo::Open(bool offscreen, int width, int height, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The renderer resolves its multisampled RGBA8 target into this framebuffer, and a multisample blit
+    // needs the same format on both sides: without alpha bits the resolve fails and nothing is shown.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
