@@ -184,10 +184,22 @@ TEST_P(OnboardingEndingTest, ThePromptIsHiddenForGoodAndTimeRunsAtOne) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, OnboardingEndingTest,
                          ::testing::Values(Ending::Explosion, Ending::Decision,
-                                           Ending::ExplosionBeforePrompt));
+                                           Ending::ExplosionBeforePrompt),
+                         [](const ::testing::TestParamInfo<Ending>& info) {
+                             switch (info.param) {
+                             case Ending::Explosion:
+                                 return std::string("Explosion");
+                             case Ending::Decision:
+                                 return std::string("Decision");
+                             case Ending::ExplosionBeforePrompt:
+                                 return std::string("ExplosionBeforePrompt");
+                             }
+                             return std::string("Unknown");
+                         });
 
 // A count outside none to two: a catch with both hammers in hand, or a throw with none.
 struct CountCase {
+    const char* name;
     int throws;
     int catches;
     int count;
@@ -210,9 +222,11 @@ TEST_P(OnboardingCountTest, IsLoggedLeftAsItIsAndShowsNothing) {
     EXPECT_TRUE(PromptHidden()) << "a count that is not one shows nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, OnboardingCountTest,
-                         ::testing::Values(CountCase{0, 1, 3, "Hammer count overflow during onboarding!"},
-                                           CountCase{3, 0, -1, "Hammer count underflow during onboarding!"}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, OnboardingCountTest,
+    ::testing::Values(CountCase{"CatchWithBothInHand", 0, 1, 3, "Hammer count overflow during onboarding!"},
+                      CountCase{"ThirdThrow", 3, 0, -1, "Hammer count underflow during onboarding!"}),
+    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OnboardingTest, TheOnboardingLeavesThePlayersEventsWhenItIsDestroyed) {
     AddHammerShotOnboarding();
