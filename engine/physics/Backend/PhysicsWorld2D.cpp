@@ -1,4 +1,5 @@
 #include "engine/physics/Backend/PhysicsWorld2D.h"
+#include "engine/physics/Backend/ScaleChange.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -528,7 +529,7 @@ void PhysicsWorld2D::SyncBody(Body2DState& b, float step) {
     if (t->WorldVersion() != b.seenVersion) {
         const bool selfMoved = t->Parent() != b.seenParent || t->LocalPosition() != b.seenLocalPosition ||
                                t->LocalRotation() != b.seenLocalRotation;
-        if (t->LossyScale() != b.seenScale) RebuildBody(b);
+        if (ScaleChanged(t->LossyScale(), b.seenScale)) RebuildBody(b);
         b2Transform target = Pose2D(t);
         switch (b.body->GetType()) {
         case b2_staticBody:

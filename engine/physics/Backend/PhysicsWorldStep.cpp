@@ -7,6 +7,7 @@
 #include "engine/physics/Backend/DynamicsWorld.h"
 #include "engine/physics/Backend/OverlapFilter.h"
 #include "engine/physics/Backend/PhysicsWorld.h"
+#include "engine/physics/Backend/ScaleChange.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -109,7 +110,7 @@ void PhysicsWorld::SyncBody(BodyState& b) {
         m_aabbsStale = true;
         bool selfMoved = t->Parent() != b.seenParent || t->LocalPosition() != b.seenLocalPosition ||
                          t->LocalRotation() != b.seenLocalRotation;
-        if (t->LossyScale() != b.seenScale) {
+        if (ScaleChanged(t->LossyScale(), b.seenScale)) {
             for (ColliderState* c : b.colliders)
                 c->shapeDirty = true;
             b.seenScale = t->LossyScale();
@@ -152,7 +153,7 @@ void PhysicsWorld::SyncChildColliders(BodyState& b) {
             QueueAttach(*c);
             return;
         }
-        if (glm::abs(c->transform->LossyScale()) != c->scale) {
+        if (ScaleChanged(glm::abs(c->transform->LossyScale()), c->scale)) {
             c->shapeDirty = true;
             RebuildBody(b);
             return;
@@ -189,7 +190,7 @@ void PhysicsWorld::SyncStatic(ColliderState& c) {
         QueueAttach(c);
         return;
     }
-    if (glm::abs(c.transform->LossyScale()) != c.scale) {
+    if (ScaleChanged(glm::abs(c.transform->LossyScale()), c.scale)) {
         c.shapeDirty = true;
         BuildShape(c);
     }

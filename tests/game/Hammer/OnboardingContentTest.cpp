@@ -55,7 +55,7 @@ protected:
         // The shipped content, copied into the fixture's library beside the test's own files.
         const std::filesystem::path root = ContentRoot();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream text;
             text << in.rdbuf();
