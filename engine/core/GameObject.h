@@ -5,6 +5,7 @@
 // The world owns every scene object; create them with GameObject::Create and end them with Destroy.
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -137,7 +138,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_components) {
         if (c->m_dead) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -146,7 +147,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : m_components) {
         if (c->m_dead) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
 }
 

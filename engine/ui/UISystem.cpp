@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/core/ComponentCast.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
@@ -79,25 +81,25 @@ void UISystem::Walk(GameObject* object, WalkState state, Canvas* root, float sca
     for (const auto& component : object->Components()) {
         Component* c = component.get();
         if (!c->IsAlive() || c->IsDestroyRequested()) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(c)) {
+        if (auto* rect = ComponentCast<RectTransform>(c)) {
             if (!node.rect) node.rect = rect;
             continue;
         }
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        if (auto* g = ComponentCast<CanvasGroup>(c)) {
             if (g->ignoreParentGroups) state = WalkState{1.0f, true, true, state.raycaster};
             state.alpha *= g->Alpha();
             state.interactable = state.interactable && g->interactable;
             state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-        } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+        } else if (auto* graphic = ComponentCast<Graphic>(c)) {
             if (!node.graphic) node.graphic = graphic;
-        } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+        } else if (auto* cv = ComponentCast<Canvas>(c)) {
             canvas = cv;
-        } else if (auto* rc = dynamic_cast<GraphicRaycaster*>(c)) {
+        } else if (auto* rc = ComponentCast<GraphicRaycaster>(c)) {
             raycaster = rc;
-        } else if (auto* lg = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c)) {
+        } else if (auto* lg = ComponentCast<HorizontalOrVerticalLayoutGroup>(c)) {
             if (!group) group = lg;
-        } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+        } else if (auto* s = ComponentCast<Selectable>(c)) {
             m_selectables.push_back(s);
         }
     }
