@@ -2,10 +2,12 @@
 
 #include "game/Game/BossScript.h"
 #include "game/Game/Enemy.h"
+#include "game/Game/EnemyOnShoulder.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/Hammer.h"
 #include "game/Game/HammerThrower.h"
 #include "game/Game/Player.h"
+#include "game/Game/ProjectileEnemy.h"
 #include "game/Game/TargetIndicatorController.h"
 
 #include "framework/Core/LevelManager.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -42,6 +45,7 @@ bool IsStandingOrRunning(GameObject* enemy) {
     if (!enemy || !enemy->IsActiveInHierarchy() || enemy->IsDestroyRequested()) return false;
     if (auto* e = enemy->GetComponent<Enemy>()) return !e->IsDead();
     if (auto* boss = enemy->GetComponent<BossScript>()) return !boss->IsDead();
+    if (auto* rider = enemy->GetComponent<EnemyOnShoulder>()) return !rider->dead;
     return true;
 }
 
@@ -104,7 +108,9 @@ std::optional<BotPlayer::Aim> BotPlayer::ChooseAim() const {
     for (GameObject* enemy : enemies) {
         Vector3 chest = enemy->transform()->Position() + Vector3(0.0f, kChestHeight, 0.0f);
         if (!TouchPointFor(chest)) continue;
-        float d = Vec::SqrMagnitude(enemy->transform()->Position() - player);
+        float d = Vec::Magnitude(enemy->transform()->Position() - player);
+        // A thrower hurts from afar: it goes first unless something else is much closer.
+        if (enemy->GetComponent<ProjectileEnemy>()) d *= throwerWeight;
         if (d < bestDistance) {
             bestDistance = d;
             best = enemy;
@@ -168,6 +174,19 @@ bool BotPlayer::TapButton(const char* name) {
     return false;
 }
 
+void BotPlayer::NoteRunTime(GameStates state, float now) {
+    if (state == GameStates::InRun && m_lastState != GameStates::InRun) m_runStart = now;
+    if (state == GameStates::RunEnding && m_lastState == GameStates::InRun) {
+        const int level = Core::LevelManager::I ? Core::LevelManager::I->CurrentLevelIndex() : -1;
+        char line[160];
+        std::snprintf(line, sizeof line, "Bot: the run of level %d was decided after %.2f s, %d throws",
+                      level, now - m_runStart, m_gestures - m_gesturesAtStart);
+        Log::Info(line);
+    }
+    if (state == GameStates::InRun && m_lastState != GameStates::InRun) m_gesturesAtStart = m_gestures;
+    m_lastState = state;
+}
+
 void BotPlayer::ReadInput(World& world) {
     (void)world;
     const float now = Time::UnscaledTime();
@@ -200,7 +219,9 @@ void BotPlayer::ReadInput(World& world) {
     }
 
     GameManager* manager = GameManager::Current();
-    if (!manager || manager->IsLevelChangePending()) return;
+    if (!manager) return;
+    NoteRunTime(manager->GameState(), now);
+    if (manager->IsLevelChangePending()) return;
     GameObject* level = Core::LevelManager::I ? Core::LevelManager::I->CurrentLevel() : nullptr;
     if (level != m_level.Get()) {
         m_level = level;

@@ -9,6 +9,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/WorldModule.h"
+#include "game/Game/GameStates.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,8 @@ public:
     float settleTime = 0.6f;
     // A flying hammer within this distance of an enemy is worth aiming at for the blast.
     float blastRadius = 2.5f;
+    // Throwers count as this fraction of their distance when choosing the nearest target.
+    float throwerWeight = 0.4f;
 
     // What the bot last did, for tests and logs.
     int Gestures() const { return m_gestures; }
@@ -57,6 +60,8 @@ private:
     bool TapButton(const char* name);
     void Tap(const Engine::Vector2& screen);
     void Push(TouchStep step, const Engine::Vector2& screen);
+    // Logs how long each run lasted (unscaled seconds) when it is decided.
+    void NoteRunTime(GameStates state, float now);
 
     Engine::World& m_world;
     Phase m_phase = Phase::Idle;
@@ -68,6 +73,9 @@ private:
     float m_levelSince = 0.0f;
     int m_gestures = 0;
     int m_taps = 0;
+    GameStates m_lastState = GameStates::Initialized;
+    float m_runStart = 0.0f;
+    int m_gesturesAtStart = 0;
     // The bot's finger: a device id for the engine input, a small id for input files.
     static constexpr int64_t kFinger = 7000;
     static constexpr int kFingerId = 7;
