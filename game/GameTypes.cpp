@@ -8,6 +8,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/GameStates.h"
 #include "game/Game/HammerTypes.h"
+#include "game/Game/OnboardingTypes.h"
 #include "game/Game/UpgradeLoader.h"
 #include "game/Game/UpgradeManager.h"
 
@@ -54,6 +55,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterHammerTypes(types);
     RegisterEnemyTypes(types);
     RegisterFeedbackTypes(types);
+    RegisterOnboardingTypes(types);
 }
 
 } // namespace Tallowmere::Game

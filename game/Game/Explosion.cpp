@@ -12,7 +12,10 @@ void Explosion::Update() {
     _t += Time::DeltaTime();
     const float grown = _explosionTime > 0.0f ? _explosionScale * _t / _explosionTime : _explosionScale;
     transform()->SetLocalScale(Vector3(1.0f) * grown);
-    Haptics::Play(HapticKind::SoftImpact);
+    if (!m_tapped) {
+        m_tapped = true;
+        Haptics::Play(HapticKind::SoftImpact);
+    }
     if (_t > _explosionTime) Object::Destroy(gameObject());
 }
 

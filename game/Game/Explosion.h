@@ -5,8 +5,8 @@
 namespace Tallowmere::Game {
 
 // The growing blast of a hammer-on-hammer hit: its object scales up linearly from nothing to
-// _explosionScale over _explosionTime seconds of game time, with a soft haptic tap every frame, and is
-// destroyed in the first frame after that time has passed. Spawned by the hammer.
+// _explosionScale over _explosionTime seconds of game time, with one soft haptic tap in its first frame,
+// and is destroyed in the first frame after that time has passed. Spawned by the hammer.
 class Explosion final : public Engine::Component {
 public:
     float _explosionScale = 3.0f;
@@ -15,6 +15,11 @@ public:
     float _t = 0.0f;
 
     void Update() override;
+
+private:
+    // One tap per explosion: one made just before the level freezes lives on through the end screen
+    // (its clock stands still), and a tap every frame would buzz the phone until the level is closed.
+    bool m_tapped = false;
 };
 
 } // namespace Tallowmere::Game

@@ -54,10 +54,22 @@ TEST_F(EffectsTest, AnExplosionGrowsToThreeInAQuarterSecondAndGoesInTheFirstFram
         EXPECT_EQ(explosion->transform()->LocalScale().x, explosion->transform()->LocalScale().z);
     }
     EXPECT_NEAR(explosion->transform()->LocalScale().x, 3.0f, 0.21f) << "a frame short of its full size";
-    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), lastFrame - 1) << "a soft tap in every frame";
+    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 1) << "one soft tap, in its first frame";
     Step();
     EXPECT_FALSE(alive) << "removed in the first frame past 0.25 s";
-    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), lastFrame);
+    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 1);
+}
+
+TEST_F(EffectsTest, AnExplosionCaughtByTheFrozenEndScreenTapsOnceWhileItWaits) {
+    Create("Explosion", level->transform())->AddComponent<Explosion>();
+    Step();
+    Create("Second", level->transform())->AddComponent<Explosion>();
+    Time::SetTimeScale(0.0f); // the level is finished: its clock stands still
+    Step(300);
+    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 2) << "one tap for each explosion, none a frame";
+    Time::SetTimeScale(1.0f);
+    StepSeconds(0.5);
+    EXPECT_EQ(haptics.Count(HapticKind::SoftImpact), 2);
 }
 
 TEST_F(EffectsTest, RubbleDropsItsCollidersAtThreeSecondsAndGoesAtFive) {

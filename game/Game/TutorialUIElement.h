@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/Core/LevelBehaviour.h"
+
+#include "engine/core/Object.h"
+
+namespace Tallowmere::Engine {
+class CanvasGroup;
+}
+
+namespace Tallowmere::Game {
+
+// A tutorial canvas shown on one level only: its canvas group is opaque from the initialization of the
+// level numbered _playOnLevel (1-based) until that level is finished, and invisible otherwise. On the UI of
+// the main scene.
+class TutorialUIElement : public Core::LevelBehaviour {
+public:
+    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
+    // The 1-based number of the level it is shown on.
+    int _playOnLevel = 1;
+
+    void Awake() override;
+    void OnLevelInitialized() override;
+    void OnLevelFinished(bool success) override;
+
+private:
+    void SetAlpha(float alpha);
+
+    bool m_reportedGroup = false;
+    bool m_reportedLevels = false;
+};
+
+} // namespace Tallowmere::Game
