@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/VectorMath.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputFeed.h"
 #include "engine/render/Camera.h"
@@ -39,6 +40,8 @@ namespace {
 
 // Where the bot aims on a character: about chest height above its root.
 constexpr float kChestHeight = 1.0f;
+// About how fast a thrown hammer flies, to lead a moving target.
+constexpr float kHammerSpeed = 30.0f;
 
 bool IsStandingOrRunning(GameObject* enemy) {
     // A defeated enemy falls as a ragdoll; only those still on their feet are targets.
@@ -47,6 +50,12 @@ bool IsStandingOrRunning(GameObject* enemy) {
     if (auto* boss = enemy->GetComponent<BossScript>()) return !boss->IsDead();
     if (auto* rider = enemy->GetComponent<EnemyOnShoulder>()) return !rider->dead;
     return true;
+}
+
+// Things tagged "Enemy" that are not characters: what throwers throw.
+bool IsProjectile(GameObject* object) {
+    return !object->GetComponent<Enemy>() && !object->GetComponent<BossScript>() &&
+           !object->GetComponent<EnemyOnShoulder>();
 }
 
 std::vector<Player*> LivePlayers() {
@@ -103,9 +112,29 @@ std::optional<BotPlayer::Aim> BotPlayer::ChooseAim() const {
         }
     }
 
+    // A projectile close by and coming in: knock it out of the air, aiming where it will be.
+    GameObject* incoming = nullptr;
+    float incomingDistance = projectileGuardDistance;
+    for (GameObject* enemy : enemies) {
+        if (!IsProjectile(enemy)) continue;
+        auto* body = enemy->GetComponent<Rigidbody>();
+        const Vector3 toPlayer = player - enemy->transform()->Position();
+        const float d = Vec::Magnitude(toPlayer);
+        if (!body || d >= incomingDistance || Vec::Dot(body->Velocity(), toPlayer) <= 0.0f) continue;
+        incoming = enemy;
+        incomingDistance = d;
+    }
+    if (incoming) {
+        const Vector3 at =
+            incoming->transform()->Position() +
+            incoming->GetComponent<Rigidbody>()->Velocity() * (incomingDistance / kHammerSpeed);
+        if (TouchPointFor(at)) return Aim{at, false};
+    }
+
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (GameObject* enemy : enemies) {
+        if (IsProjectile(enemy)) continue;
         Vector3 chest = enemy->transform()->Position() + Vector3(0.0f, kChestHeight, 0.0f);
         if (!TouchPointFor(chest)) continue;
         float d = Vec::Magnitude(enemy->transform()->Position() - player);
@@ -262,8 +291,9 @@ void BotPlayer::ReadInput(World& world) {
         return;
     }
     case GameStates::RunEnding:
-        // Once the result is shown (time stands still), go on to the next level.
-        if (Time::TimeScale() == 0.0f) TapButton("Next");
+        // Once the result is shown (time stands still), go on: the next level after a win, again after a
+        // loss.
+        if (Time::TimeScale() == 0.0f && !TapButton("Next")) TapButton("Retry");
         return;
     }
 }

@@ -39,6 +39,8 @@ public:
     float blastRadius = 2.5f;
     // Throwers count as this fraction of their distance when choosing the nearest target.
     float throwerWeight = 0.4f;
+    // A projectile coming in closer than this is shot down before anything else.
+    float projectileGuardDistance = 9.0f;
 
     // What the bot last did, for tests and logs.
     int Gestures() const { return m_gestures; }
