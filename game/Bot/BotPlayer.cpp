@@ -58,17 +58,23 @@ bool IsProjectile(GameObject* object) {
            !object->GetComponent<EnemyOnShoulder>();
 }
 
-std::vector<Player*> LivePlayers() {
-    std::vector<Player*> players;
-    for (GameObject* object : GameObject::FindAllWithTag("Player")) {
-        if (auto* player = object->GetComponent<Player>()) players.push_back(player);
-    }
-    return players;
-}
-
 } // namespace
 
 BotPlayer::BotPlayer(World& world) : m_world(world) {}
+
+std::vector<Player*> BotPlayer::Players() const {
+    // Looked up once per level: a search by tag walks every object of the world.
+    if (m_playersOf != m_levelSerial) {
+        m_players.clear();
+        for (GameObject* object : GameObject::FindAllWithTag("Player"))
+            if (auto* player = object->GetComponent<Player>()) m_players.emplace_back(player);
+        m_playersOf = m_levelSerial;
+    }
+    std::vector<Player*> live;
+    for (const Ref<Player>& player : m_players)
+        if (player) live.push_back(player.Get());
+    return live;
+}
 
 std::optional<Vector2> BotPlayer::TouchPointFor(const Vector3& world) const {
     Camera* camera = Camera::Main();
@@ -99,7 +105,7 @@ std::optional<BotPlayer::Aim> BotPlayer::ChooseAim() const {
 
     // A hammer flying among enemies: a second hammer thrown onto it makes a blast (and the throw is
     // stronger and homes).
-    for (Player* p : LivePlayers()) {
+    for (Player* p : Players()) {
         for (const Ref<HammerThrower>& thrower : p->hammerThrowers) {
             if (!thrower || !thrower->HasThrown()) continue;
             Hammer* hammer = thrower->HammerScript();
@@ -254,6 +260,7 @@ void BotPlayer::ReadInput(World& world) {
     GameObject* level = Core::LevelManager::I ? Core::LevelManager::I->CurrentLevel() : nullptr;
     if (level != m_level.Get()) {
         m_level = level;
+        ++m_levelSerial;
         m_levelSince = now;
     }
     if (now - m_levelSince < settleTime) return;
@@ -274,7 +281,7 @@ void BotPlayer::ReadInput(World& world) {
     }
     case GameStates::InRun: {
         bool freeThrower = false;
-        for (Player* p : LivePlayers())
+        for (Player* p : Players())
             for (const Ref<HammerThrower>& thrower : p->hammerThrowers)
                 if (thrower && !thrower->HasThrown()) freeThrower = true;
         if (!freeThrower) return; // a touch now would call every hammer back

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Tallowmere::Engine {
 class GameObject;
@@ -22,6 +23,7 @@ class World;
 namespace Tallowmere::Game {
 
 class HammerThrower;
+class Player;
 
 class BotPlayer final : public Engine::WorldModule {
 public:
@@ -56,6 +58,8 @@ private:
     };
 
     std::optional<Aim> ChooseAim() const;
+    // The players of the level on screen.
+    std::vector<Player*> Players() const;
     // The screen point to touch so that the aim point (touch + the indicator's offset) lands on `world`.
     std::optional<Engine::Vector2> TouchPointFor(const Engine::Vector3& world) const;
     bool IsOverUI(const Engine::Vector2& screen) const;
@@ -72,6 +76,10 @@ private:
     Engine::Vector3 m_aimWorld{0.0f};
     Engine::Vector2 m_lastPoint{0.0f};
     Engine::Ref<Engine::GameObject> m_level;
+    mutable std::vector<Engine::Ref<Player>> m_players;
+    // Counts the levels seen; the players are looked up again for each.
+    int m_levelSerial = 0;
+    mutable int m_playersOf = -1;
     float m_levelSince = 0.0f;
     int m_gestures = 0;
     int m_taps = 0;
