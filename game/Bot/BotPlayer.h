@@ -42,7 +42,7 @@ public:
     // Throwers count as this fraction of their distance when choosing the nearest target.
     float throwerWeight = 0.4f;
     // A projectile coming in closer than this is shot down before anything else.
-    float projectileGuardDistance = 9.0f;
+    float projectileGuardDistance = 12.0f;
 
     // What the bot last did, for tests and logs.
     int Gestures() const { return m_gestures; }
