@@ -1,10 +1,12 @@
 #pragma once
 // A player that plays the game through the same touches a person makes: at the start screen it taps
 // the screen away from the buttons; during the run it touches, drags the aim onto the best target —
-// the nearest standing or running enemy, or a flying hammer next to enemies (a hammer-on-hammer blast)
-// — and releases; on the win screen it taps the next-level button. It pushes raw touch events into
-// the engine input in the frame's input step, so everything after that is the real game.
-// Deterministic under a fixed frame delta: it reads only game state and scaled or unscaled game time.
+// an axe flying at the player, a flying hammer next to enemies (a hammer-on-hammer blast), else the
+// nearest standing or running enemy, boss or rider, throwers first — and releases; on the result screen
+// it taps the next-level button, or the retry button after a loss. It queues raw touch events into the
+// input feed (a recording keeps them), else straight into the engine input, so everything after that is
+// the real game. Deterministic under a fixed frame delta: it reads only game state and scaled or
+// unscaled game time. A world module, owned by the world; the game adds it for --bot.
 
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
