@@ -101,7 +101,8 @@ TEST_F(OnboardingContentTest, ALevelPointsTheTemplatesAtItsPlayerAndEnemyThrough
     auto* release = Find<Game::TutorialManager>(tutorial, "ReleaseToShootTutorial");
     ASSERT_TRUE(release && release->releaseToShoot);
     EXPECT_FALSE(release->releaseToShoot->IsActiveSelf());
-    EXPECT_EQ(release->releaseToShoot->GetComponent<UIText>()->text, "Release to shoot");
+    ASSERT_TRUE(release->releaseToShoot->GetComponentInChildren<UIText>(true));
+    EXPECT_EQ(release->releaseToShoot->GetComponentInChildren<UIText>(true)->text, "Release to shoot");
     auto* arrow = Find<Game::ShootHereArrow>(tutorial, "ShootHereArrow");
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->_targetObject.Get(), Find<Transform>(tutorial, "Enemy1")->gameObject());

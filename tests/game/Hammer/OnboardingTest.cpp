@@ -380,6 +380,45 @@ TEST_F(TutorialManagerTest, WithoutTheHitPromptOrOutsideTheRunATouchOnlyDoesWhat
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
 }
 
+// --- The pieces and the level events ---
+
+TEST_F(OnboardingTest, PiecesSwitchOnAtLevelStartedUnlessToldNotToAndOffAtLevelFinished) {
+    GameObject* holder = Create("Pieces", arena->transform(), false);
+    GameObject* barrelText = Create("Shoot the barrel", holder->transform());
+    auto* second = Create("Tutorial 2", holder->transform())->AddComponent<Game::Tutorial2Manager>();
+    second->shootBarrelText = barrelText;
+    GameObject* waitingText = Create("Waiting", holder->transform());
+    auto* waiting =
+        Create("Waiting prompt", holder->transform())->AddComponent<Game::ToggleOnboardingObject>();
+    waiting->_targetObject = waitingText;
+    waiting->_startOnLevelStarted = false;
+    GameObject* marker = Create("Marker", holder->transform());
+    auto* group = marker->AddComponent<CanvasGroup>();
+    auto* tracker = marker->AddComponent<Game::ObjectTrackerUI>();
+    tracker->_canvasGroup = group;
+    tracker->_trackingOffset = {0.0f, 1.0f, 0.0f};
+    tracker->TargetObject = rigs[0].hammer->gameObject();
+    holder->SetActive(true);
+    EXPECT_FALSE(barrelText->IsActiveSelf() || waitingText->IsActiveSelf()) << "off at creation";
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(group->interactable || group->blocksRaycasts);
+
+    Begin();
+    EXPECT_TRUE(barrelText->IsActiveSelf());
+    EXPECT_FALSE(waitingText->IsActiveSelf()) << "left to whoever owns it";
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(group->interactable && group->blocksRaycasts);
+    const Vector3 screen =
+        camera->WorldToScreenPoint(rigs[0].hammer->transform()->Position() + tracker->_trackingOffset);
+    EXPECT_NEAR(marker->transform()->Position().x, screen.x, 1e-3f) << "at the target's screen point";
+    EXPECT_NEAR(marker->transform()->Position().y, screen.y, 1e-3f);
+
+    game->FinishLevel(true);
+    StepSeconds(3.5);
+    EXPECT_FALSE(barrelText->IsActiveSelf());
+    EXPECT_EQ(group->Alpha(), 0.0f);
+}
+
 // --- References an author may forget ---
 
 TEST_F(OnboardingTest, AMissingReferenceIsReportedOnceAndSkipped) {
