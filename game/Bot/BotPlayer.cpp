@@ -2,10 +2,12 @@
 
 #include "game/Game/BossScript.h"
 #include "game/Game/Enemy.h"
+#include "game/Game/EnemyOnShoulder.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/Hammer.h"
 #include "game/Game/HammerThrower.h"
 #include "game/Game/Player.h"
+#include "game/Game/ProjectileEnemy.h"
 #include "game/Game/TargetIndicatorController.h"
 
 #include "framework/Core/LevelManager.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/VectorMath.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputFeed.h"
 #include "engine/render/Camera.h"
@@ -25,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -36,26 +40,41 @@ namespace {
 
 // Where the bot aims on a character: about chest height above its root.
 constexpr float kChestHeight = 1.0f;
+// About how fast a thrown hammer flies, to lead a moving target.
+constexpr float kHammerSpeed = 30.0f;
 
 bool IsStandingOrRunning(GameObject* enemy) {
     // A defeated enemy falls as a ragdoll; only those still on their feet are targets.
     if (!enemy || !enemy->IsActiveInHierarchy() || enemy->IsDestroyRequested()) return false;
     if (auto* e = enemy->GetComponent<Enemy>()) return !e->IsDead();
     if (auto* boss = enemy->GetComponent<BossScript>()) return !boss->IsDead();
+    if (auto* rider = enemy->GetComponent<EnemyOnShoulder>()) return !rider->dead;
     return true;
 }
 
-std::vector<Player*> LivePlayers() {
-    std::vector<Player*> players;
-    for (GameObject* object : GameObject::FindAllWithTag("Player")) {
-        if (auto* player = object->GetComponent<Player>()) players.push_back(player);
-    }
-    return players;
+// Things tagged "Enemy" that are not characters: what throwers throw.
+bool IsProjectile(GameObject* object) {
+    return !object->GetComponent<Enemy>() && !object->GetComponent<BossScript>() &&
+           !object->GetComponent<EnemyOnShoulder>();
 }
 
 } // namespace
 
 BotPlayer::BotPlayer(World& world) : m_world(world) {}
+
+std::vector<Player*> BotPlayer::Players() const {
+    // Looked up once per level: a search by tag walks every object of the world.
+    if (m_playersOf != m_levelSerial) {
+        m_players.clear();
+        for (GameObject* object : GameObject::FindAllWithTag("Player"))
+            if (auto* player = object->GetComponent<Player>()) m_players.emplace_back(player);
+        m_playersOf = m_levelSerial;
+    }
+    std::vector<Player*> live;
+    for (const Ref<Player>& player : m_players)
+        if (player) live.push_back(player.Get());
+    return live;
+}
 
 std::optional<Vector2> BotPlayer::TouchPointFor(const Vector3& world) const {
     Camera* camera = Camera::Main();
@@ -86,7 +105,7 @@ std::optional<BotPlayer::Aim> BotPlayer::ChooseAim() const {
 
     // A hammer flying among enemies: a second hammer thrown onto it makes a blast (and the throw is
     // stronger and homes).
-    for (Player* p : LivePlayers()) {
+    for (Player* p : Players()) {
         for (const Ref<HammerThrower>& thrower : p->hammerThrowers) {
             if (!thrower || !thrower->HasThrown()) continue;
             Hammer* hammer = thrower->HammerScript();
@@ -99,12 +118,34 @@ std::optional<BotPlayer::Aim> BotPlayer::ChooseAim() const {
         }
     }
 
+    // A projectile close by and coming in: knock it out of the air, aiming where it will be.
+    GameObject* incoming = nullptr;
+    float incomingDistance = projectileGuardDistance;
+    for (GameObject* enemy : enemies) {
+        if (!IsProjectile(enemy)) continue;
+        auto* body = enemy->GetComponent<Rigidbody>();
+        const Vector3 toPlayer = player - enemy->transform()->Position();
+        const float d = Vec::Magnitude(toPlayer);
+        if (!body || d >= incomingDistance || Vec::Dot(body->Velocity(), toPlayer) <= 0.0f) continue;
+        incoming = enemy;
+        incomingDistance = d;
+    }
+    if (incoming) {
+        const Vector3 at =
+            incoming->transform()->Position() +
+            incoming->GetComponent<Rigidbody>()->Velocity() * (incomingDistance / kHammerSpeed);
+        if (TouchPointFor(at)) return Aim{at, false};
+    }
+
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (GameObject* enemy : enemies) {
+        if (IsProjectile(enemy)) continue;
         Vector3 chest = enemy->transform()->Position() + Vector3(0.0f, kChestHeight, 0.0f);
         if (!TouchPointFor(chest)) continue;
-        float d = Vec::SqrMagnitude(enemy->transform()->Position() - player);
+        float d = Vec::Magnitude(enemy->transform()->Position() - player);
+        // A thrower hurts from afar: it goes first unless something else is much closer.
+        if (enemy->GetComponent<ProjectileEnemy>()) d *= throwerWeight;
         if (d < bestDistance) {
             bestDistance = d;
             best = enemy;
@@ -168,6 +209,19 @@ bool BotPlayer::TapButton(const char* name) {
     return false;
 }
 
+void BotPlayer::NoteRunTime(GameStates state, float now) {
+    if (state == GameStates::InRun && m_lastState != GameStates::InRun) m_runStart = now;
+    if (state == GameStates::RunEnding && m_lastState == GameStates::InRun) {
+        const int level = Core::LevelManager::I ? Core::LevelManager::I->CurrentLevelIndex() : -1;
+        char line[160];
+        std::snprintf(line, sizeof line, "Bot: the run of level %d was decided after %.2f s, %d throws",
+                      level, now - m_runStart, m_gestures - m_gesturesAtStart);
+        Log::Info(line);
+    }
+    if (state == GameStates::InRun && m_lastState != GameStates::InRun) m_gesturesAtStart = m_gestures;
+    m_lastState = state;
+}
+
 void BotPlayer::ReadInput(World& world) {
     (void)world;
     const float now = Time::UnscaledTime();
@@ -200,10 +254,13 @@ void BotPlayer::ReadInput(World& world) {
     }
 
     GameManager* manager = GameManager::Current();
-    if (!manager || manager->IsLevelChangePending()) return;
+    if (!manager) return;
+    NoteRunTime(manager->GameState(), now);
+    if (manager->IsLevelChangePending()) return;
     GameObject* level = Core::LevelManager::I ? Core::LevelManager::I->CurrentLevel() : nullptr;
     if (level != m_level.Get()) {
         m_level = level;
+        ++m_levelSerial;
         m_levelSince = now;
     }
     if (now - m_levelSince < settleTime) return;
@@ -224,7 +281,7 @@ void BotPlayer::ReadInput(World& world) {
     }
     case GameStates::InRun: {
         bool freeThrower = false;
-        for (Player* p : LivePlayers())
+        for (Player* p : Players())
             for (const Ref<HammerThrower>& thrower : p->hammerThrowers)
                 if (thrower && !thrower->HasThrown()) freeThrower = true;
         if (!freeThrower) return; // a touch now would call every hammer back
@@ -241,8 +298,9 @@ void BotPlayer::ReadInput(World& world) {
         return;
     }
     case GameStates::RunEnding:
-        // Once the result is shown (time stands still), go on to the next level.
-        if (Time::TimeScale() == 0.0f) TapButton("Next");
+        // Once the result is shown (time stands still), go on: the next level after a win, again after a
+        // loss.
+        if (Time::TimeScale() == 0.0f && !TapButton("Next")) TapButton("Retry");
         return;
     }
 }
