@@ -300,7 +300,8 @@ void BotPlayer::ReadInput(World& world) {
     case GameStates::RunEnding:
         // Once the result is shown (time stands still), go on: the next level after a win, again after a
         // loss.
-        if (Time::TimeScale() == 0.0f && !TapButton("Next")) TapButton("Retry");
+        // The search walks the whole scene; a person takes a moment to find the button too.
+        if (Time::TimeScale() == 0.0f && ++m_resultFrames % 8 == 0 && !TapButton("Next")) TapButton("Retry");
         return;
     }
 }

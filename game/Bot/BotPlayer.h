@@ -88,6 +88,8 @@ private:
     GameStates m_lastState = GameStates::Initialized;
     float m_runStart = 0.0f;
     int m_gesturesAtStart = 0;
+    // Frames on the result screen; its buttons are looked for every few frames, not every frame.
+    int m_resultFrames = 0;
     // The bot's finger: a device id for the engine input, a small id for input files.
     static constexpr int64_t kFinger = 7000;
     static constexpr int kFingerId = 7;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kLevelCount = 8;
 // Game seconds the bot may take to win a level, the win screen's wait included.
-constexpr const char* kBotBound = "90";
+constexpr const char* kBotBound = "30";
 constexpr const char* kFrameDt = "0.0166667";
 
 // What one run decided, read from its log and its data folder.
