@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -47,6 +48,7 @@ struct LevelResult {
     double worstFrameSeconds = 0.0;
     bool decided = false;
     int levelCount = 0;
+    std::vector<double> frameSeconds;
 };
 
 // Times whole frames of the run: the interval between two input reads is one frame of the world and the
@@ -67,6 +69,7 @@ public:
             m_result.worstFrameSeconds = std::max(m_result.worstFrameSeconds, frame);
             m_result.wallSeconds += frame;
             ++m_result.frames;
+            m_result.frameSeconds.push_back(frame);
         }
         m_timing = state == Tallowmere::Game::GameStates::InRun;
         m_last = now;
@@ -110,6 +113,15 @@ int RunLevel(int level) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
     if (code != 0) return code;
+    if (std::getenv("TALLOWMERE_BENCH_FRAMES")) {
+        std::vector<double> sorted = result.frameSeconds;
+        std::sort(sorted.begin(), sorted.end());
+        if (!sorted.empty())
+            std::fprintf(stderr, "median %.4f ms, 90%% %.4f ms, top %.4f %.4f %.4f ms\n",
+                         sorted[sorted.size() / 2] * 1e3, sorted[sorted.size() * 9 / 10] * 1e3,
+                         sorted.back() * 1e3, sorted[sorted.size() > 1 ? sorted.size() - 2 : 0] * 1e3,
+                         sorted[sorted.size() > 2 ? sorted.size() - 3 : 0] * 1e3);
+    }
     std::printf("level %d frames %ld wall %.6f worst %.6f decided %d of %d\n", level, result.frames,
                 result.wallSeconds, result.worstFrameSeconds, result.decided ? 1 : 0, result.levelCount);
     return 0;
