@@ -20,7 +20,7 @@ bool SdlAudioOutput::Open(std::string& error) {
     want.channels = 1;
     want.samples = 512;
     SDL_AudioSpec have{};
-    // SDL converts to whatever the device wants, so the spec asked for is the one we write.
+    // SDL converts to whatever the device wants, so the format asked for is the one we write.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0) {
         error = SDL_GetError();
