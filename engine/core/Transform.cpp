@@ -36,11 +36,6 @@ void Transform::UpdateWorld() const {
     m_dirty = false;
 }
 
-uint32_t Transform::WorldVersion() const {
-    UpdateWorld();
-    return m_worldVersion;
-}
-
 void Transform::SetLocalPosition(const Vector3& p) {
     m_localPosition = p;
     MarkDirty();

@@ -88,7 +88,11 @@ public:
 
     // Counts world-pose changes of this transform (its own or an ancestor's); systems that mirror
     // transforms (physics, rendering) compare it with the value they saw last.
-    uint32_t WorldVersion() const;
+    uint32_t WorldVersion() const {
+        // Reading the version settles the pose, so that the next move marks it dirty (and bumps it) again.
+        if (m_dirty) UpdateWorld();
+        return m_worldVersion;
+    }
     // Whether the pose changed since the flag was last cleared (set by every change).
     bool HasChanged() const { return m_hasChanged; }
     void ClearHasChanged() { m_hasChanged = false; }
