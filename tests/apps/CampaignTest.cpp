@@ -1,6 +1,6 @@
 // Plays the shipped campaign with the real binary, headless and on a fixed clock: the bot wins every
-// level through the player's own touches, a level left alone is lost, the coins and the analytics reach
-// their files, and a recording of a bot's game replays to the same end.
+// level through the player's own touches, a level left alone after the start tap is lost, the coins and
+// the analytics reach their files, and a recording of a bot's game replays to the same end.
 
 #include "tests/apps/GameProcess.h"
 
@@ -17,7 +17,7 @@ using ::testing::HasSubstr;
 namespace {
 
 constexpr int kLevelCount = 8;
-// Game seconds the bot may take to win a level, the win screen's wait included.
+// Game seconds within which the bot must have won a level (the whole run lasts that long).
 constexpr const char* kBotBound = "30";
 constexpr const char* kFrameDt = "0.0166667";
 
