@@ -30,17 +30,17 @@ public:
     std::map<std::string, double> times;
 };
 
-struct RatioSpec {
+struct RatioPair {
     std::string name;
     std::string measured;
     std::string baseline;
 };
 
 // Call from main after benchmark::Initialize.
-inline int RunWithRatios(const std::vector<RatioSpec>& ratios) {
+inline int RunWithRatios(const std::vector<RatioPair>& ratios) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const RatioSpec& r : ratios) {
+    for (const RatioPair& r : ratios) {
         double m = reporter.Time(r.measured);
         double b = reporter.Time(r.baseline);
         if (m > 0.0 && b > 0.0) std::printf("ratio %s %.3f\n", r.name.c_str(), m / b);

@@ -238,20 +238,20 @@ std::shared_ptr<Mesh> Mesh::CreateCapsule(float radius, float height, int segmen
     capRings = std::max(capRings, 1);
     float half = std::max(height * 0.5f - radius, 0.0f);
     // Rings from the top pole to the bottom pole; the two cap equators sit at +half and -half.
-    struct RingSpec {
+    struct CapRing {
         float y, r, ny, nr;
     };
-    std::vector<RingSpec> specs;
+    std::vector<CapRing> rings;
     for (int i = 0; i <= capRings; ++i) {
         float a = 0.5f * Mathf::PI * static_cast<float>(i) / capRings;
-        specs.push_back({half + std::cos(a) * radius, std::sin(a) * radius, std::cos(a), std::sin(a)});
+        rings.push_back({half + std::cos(a) * radius, std::sin(a) * radius, std::cos(a), std::sin(a)});
     }
     for (int i = 0; i <= capRings; ++i) {
         float a = 0.5f * Mathf::PI + 0.5f * Mathf::PI * static_cast<float>(i) / capRings;
-        specs.push_back({-half + std::cos(a) * radius, std::sin(a) * radius, std::cos(a), std::sin(a)});
+        rings.push_back({-half + std::cos(a) * radius, std::sin(a) * radius, std::cos(a), std::sin(a)});
     }
     float total = height > 0 ? height : 1.0f;
-    for (const RingSpec& ring : specs) {
+    for (const CapRing& ring : rings) {
         for (int s = 0; s <= segments; ++s) {
             Vector3 p = RingPoint(s, segments, ring.r, ring.y);
             Vector3 n = RingPoint(s, segments, ring.nr, ring.ny);
@@ -259,7 +259,7 @@ std::shared_ptr<Mesh> Mesh::CreateCapsule(float radius, float height, int segmen
         }
     }
     uint32_t stride = static_cast<uint32_t>(segments + 1);
-    for (size_t r = 0; r + 1 < specs.size(); ++r) {
+    for (size_t r = 0; r + 1 < rings.size(); ++r) {
         for (int s = 0; s < segments; ++s) {
             uint32_t a = static_cast<uint32_t>(r) * stride + static_cast<uint32_t>(s);
             uint32_t b = a + stride;

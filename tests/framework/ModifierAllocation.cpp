@@ -1,51 +1,19 @@
-// Modifier evaluation runs every frame for many numbers, so it must not allocate. This binary replaces
-// the global operator new to count the allocations made while evaluating.
+// Modifier evaluation runs every frame for many numbers, so it must not allocate. This binary counts the
+// allocations made while evaluating (tests/support/AllocationCounter).
 
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
 
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/WorldFixture.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-#if defined(__GNUC__) && !defined(__clang__)
-// GCC sees the replaced delete's free() inlined next to a new-expression and takes it for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace Tallowmere::Engine;
 using namespace Tallowmere::ModifierSystem;
 using Tallowmere::Testing::WorldFixture;
+namespace AllocationCounter = Tallowmere::Testing::AllocationCounter;
 
 namespace {
 
@@ -66,23 +34,21 @@ TEST_F(ModifierAllocationTest, EvaluationAllocatesNothing) {
     ModifiableNumber number(10, "a rather long modifier type", tags, true);
     Ref<ModifierHandler> ref(handler);
 
-    g_allocations = 0;
-    g_counting = true;
+    AllocationCounter::Start();
     float total = 0.0f;
     for (int i = 0; i < 100; ++i) {
         total += handler->EvaluateModifiable(number);
         total += number.Get(ref);
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
     EXPECT_GT(total, 0.0f);
 
     // The counter itself works.
-    g_counting = true;
+    AllocationCounter::Start();
     auto* probe = new std::string(100, 'x');
-    g_counting = false;
+    const long probed = AllocationCounter::Stop();
     delete probe;
-    EXPECT_GT(g_allocations.load(), 0);
+    EXPECT_GT(probed, 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // A physics step of a settled scene with receivers of every kind of message allocates nothing. This
-// binary replaces the global operator new to count the allocations made while stepping.
+// binary counts the allocations made while stepping (tests/support/AllocationCounter).
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -7,60 +7,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-#if defined(__GNUC__) && !defined(__clang__)
-// GCC sees the replaced delete's free() inlined next to a new-expression and takes it for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-} // namespace
-
-// Out of line, so that a debugger can stop at a counted allocation.
-[[gnu::noinline]] void CountAllocation() {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) CountAllocation();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-// The standard library's temporary buffers come through the nothrow forms: they must pair with the
-// free() below too.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed)) CountAllocation();
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace Tallowmere::Testing {
 namespace {
@@ -117,12 +64,10 @@ TEST_F(StepAllocationTest, SteppingASettledSceneAllocatesNothing) {
     RaycastHit hit;
     Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit); // warm the query scratch
 
-    g_allocations = 0;
-    g_counting = true;
+    AllocationCounter::Start();
     Step(60);
     Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
     EXPECT_GT(listeners[0]->calls, 0);
 }
 

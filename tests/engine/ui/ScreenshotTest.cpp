@@ -4,6 +4,7 @@
 // and look at it before committing it.
 
 #include "UITestFixture.h"
+#include "tests/support/ImageCompare.h"
 
 #include "engine/ui/UISprites.h"
 
@@ -28,21 +29,6 @@ namespace {
 std::string ReferencePath(const char* name) {
     const char* root = std::getenv("TALLOWMERE_SOURCE_DIR");
     return std::string(root ? root : ".") + "/tests/engine/ui/reference/" + name;
-}
-
-// Pixels whose channels differ by more than `tolerance`, as a fraction of all pixels.
-double DifferingFraction(const Image& a, const Image& b, int tolerance) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return 1.0;
-    size_t differing = 0;
-    const auto& pa = a.Pixels();
-    const auto& pb = b.Pixels();
-    for (size_t i = 0; i < pa.size(); i += 4) {
-        int worst = 0;
-        for (size_t c = 0; c < 4; ++c)
-            worst = std::max(worst, std::abs(int(pa[i + c]) - int(pb[i + c])));
-        if (worst > tolerance) ++differing;
-    }
-    return static_cast<double>(differing) / static_cast<double>(pa.size() / 4);
 }
 
 UIText* Label(const char* name, Transform* parent, const char* text, int size, Vector2 box, FontStyle style,

@@ -4,6 +4,7 @@
 // to write new references after a deliberate change, and look at them before committing them.
 
 #include "tests/game/UpgradePanelFixture.h"
+#include "tests/support/ImageCompare.h"
 
 #include "game/Game/LevelEndUIScript.h"
 #include "game/Game/LevelText.h"
@@ -39,21 +40,6 @@ const Color kPanel(0.11f, 0.13f, 0.2f, 0.9f);
 std::string ReferencePath(const std::string& name) {
     const char* root = std::getenv("TALLOWMERE_SOURCE_DIR");
     return std::string(root ? root : ".") + "/tests/game/screens/reference/" + name;
-}
-
-// Pixels whose channels differ by more than `tolerance`, as a fraction of all pixels.
-double DifferingFraction(const Image& a, const Image& b, int tolerance) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return 1.0;
-    size_t differing = 0;
-    const auto& pa = a.Pixels();
-    const auto& pb = b.Pixels();
-    for (size_t i = 0; i < pa.size(); i += 4) {
-        int worst = 0;
-        for (size_t c = 0; c < 4; ++c)
-            worst = std::max(worst, std::abs(int(pa[i + c]) - int(pb[i + c])));
-        if (worst > tolerance) ++differing;
-    }
-    return static_cast<double>(differing) / static_cast<double>(pa.size() / 4);
 }
 
 UIText* Label(const char* name, Transform* parent, const std::string& text, int size, Vector2 box,
