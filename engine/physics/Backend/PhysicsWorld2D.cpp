@@ -1,4 +1,5 @@
 #include "engine/physics/Backend/PhysicsWorld2D.h"
+#include "engine/physics/Backend/MessageDispatch.h"
 #include "engine/physics/Backend/ScaleChange.h"
 
 #include "engine/core/GameObject.h"
@@ -688,19 +689,7 @@ uint8_t ReceiverMask2D(const GameObject* object, ReceiverCache& cache) {
 
 template <class F>
 void ForEachReceiver2D(const Collider2DState& c, uint8_t bit, F&& call) {
-    GameObject* objects[2] = {c.object, c.body && c.body->object != c.object ? c.body->object : nullptr};
-    for (GameObject* object : objects) {
-        if (!object || !object->IsActiveInHierarchy()) continue;
-        const auto& components = object->Components();
-        for (size_t i = 0; i < components.size(); ++i) {
-            Component* component = components[i].get();
-            if ((component->CallbackMask() & bit) && component->CanReceiveMessages()) call(component);
-        }
-    }
-}
-
-bool KeyLess(uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) {
-    return a0 != a1 ? a0 < a1 : b0 < b1;
+    PhysicsDetail::ForEachReceiver(c.object, c.body ? c.body->object : nullptr, bit, call);
 }
 
 } // namespace
@@ -763,24 +752,10 @@ void PhysicsWorld2D::ScanContacts() {
 }
 
 void PhysicsWorld2D::DispatchMessages() {
-    size_t i = 0;
-    size_t j = 0;
-    while (i < m_current.size() || j < m_previous.size()) {
-        if (j == m_previous.size() ||
-            (i < m_current.size() &&
-             KeyLess(m_current[i].keyA, m_current[i].keyB, m_previous[j].keyA, m_previous[j].keyB))) {
-            Deliver(m_current[i], Phase::Enter, m_currentRecords);
-            ++i;
-        } else if (i == m_current.size() ||
-                   KeyLess(m_previous[j].keyA, m_previous[j].keyB, m_current[i].keyA, m_current[i].keyB)) {
-            Deliver(m_previous[j], Phase::Exit, m_previousRecords);
-            ++j;
-        } else {
-            Deliver(m_current[i], Phase::Stay, m_currentRecords);
-            ++i;
-            ++j;
-        }
-    }
+    MergePairs(
+        m_current, m_previous, [&](Pair& p) { Deliver(p, Phase::Enter, m_currentRecords); },
+        [&](Pair& p) { Deliver(p, Phase::Stay, m_currentRecords); },
+        [&](Pair& p) { Deliver(p, Phase::Exit, m_previousRecords); });
     std::swap(m_previous, m_current);
     std::swap(m_previousRecords, m_currentRecords);
 }
