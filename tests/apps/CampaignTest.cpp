@@ -31,7 +31,7 @@ struct Outcome {
 class CampaignTest : public ::testing::Test, public GameProcess {
 protected:
     // The shipped content the binary was built with.
-    CampaignTest() : GameProcess(nullptr) {}
+    CampaignTest() : GameProcess(Content::Shipped) {}
 
     Outcome Read(const std::string& logName) const {
         Outcome o;

@@ -20,7 +20,7 @@ namespace {
 // The shell's own runs: the engine demo, built when the content folder has no main scene.
 class GameBinaryTest : public ::testing::Test, public GameProcess {
 protected:
-    GameBinaryTest() : GameProcess(GameProcess::kNoContent) {}
+    GameBinaryTest() : GameProcess(Content::None) {}
 };
 
 TEST_F(GameBinaryTest, AnOffscreenScreenshotNeedsNoDisplay) {

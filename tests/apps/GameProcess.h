@@ -31,11 +31,12 @@ struct RunResult {
 
 class GameProcess {
 public:
-    // An empty content folder: the game falls back to the engine demo.
-    static constexpr const char* kNoContent = "";
+    enum class Content {
+        Shipped, // the content folder the game was built with
+        None,    // an empty one: the game falls back to the engine demo
+    };
 
-    // `content` is the content folder the game reads (nullptr: the shipped content it was built with).
-    explicit GameProcess(const char* content) : m_content(content) {}
+    explicit GameProcess(Content content) : m_content(content) {}
 
     // Runs the game with `args`, with its data in this runner's folder unless the arguments name another
     // (the content check has no data folder).
@@ -53,11 +54,9 @@ public:
                 continue;
             env.emplace_back(var);
         }
-        if (m_content) {
-            std::filesystem::path content =
-                *m_content ? std::filesystem::path(m_content) : folder / "no-content";
-            std::filesystem::create_directories(content);
-            env.emplace_back("TALLOWMERE_CONTENT_DIR=" + content.string());
+        if (m_content == Content::None) {
+            std::filesystem::create_directories(folder / "no-content");
+            env.emplace_back("TALLOWMERE_CONTENT_DIR=" + (folder / "no-content").string());
         }
         // Mesa's driver keeps some memory to the end on purpose; our own leaks show in the headless runs.
         if (std::find(args.begin(), args.end(), "--headless") == args.end())
@@ -107,7 +106,7 @@ public:
     TempFolder folder;
 
 private:
-    const char* m_content;
+    Content m_content;
     int m_runs = 0;
 };
 
