@@ -3,6 +3,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/Hammer.h"
 #include "game/Game/HeatSeakingHammer.h"
+#include "game/Game/LevelScope.h"
 #include "game/Game/MissingReference.h"
 #include "game/Game/SelectObjectWithModifier.h"
 #include "game/Game/SpawnParent.h"
@@ -44,10 +45,6 @@ Vector3 DirectionTo(const Vector3& from, const Vector3& to) {
     return length < kMinDistance ? Vector3(0.0f) : d / length;
 }
 
-bool IsInRun() {
-    GameManager* game = GameManager::Current();
-    return game && game->GameState() == GameStates::InRun;
-}
 } // namespace
 
 Hammer* HammerThrower::HammerScript() const {
@@ -106,7 +103,7 @@ void HammerThrower::OnLevelStarted() {
 }
 
 void HammerThrower::Update() {
-    if (m_hasThrown || !_hammerScript || !IsInRun()) return;
+    if (m_hasThrown || !_hammerScript || !LevelScope::IsInRun()) return;
     PutHammerInHand();
 }
 

@@ -3,6 +3,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/Hammer.h"
 #include "game/Game/HammerThrower.h"
+#include "game/Game/LevelScope.h"
 #include "game/Game/MissingReference.h"
 #include "game/Game/TargetIndicatorController.h"
 
@@ -20,11 +21,6 @@
 namespace Tallowmere::Game {
 
 namespace {
-bool IsInRun() {
-    GameManager* game = GameManager::Current();
-    return game && game->GameState() == GameStates::InRun;
-}
-
 bool IsOverUI() {
     return Core::HelperFunctions::IsPointerOverUIElementMultiPlatform(Engine::EventSystem::Current());
 }
@@ -86,16 +82,16 @@ void Player::Update() {
 
 void Player::TouchDown() {
     _isPressed = true;
-    if (IsInRun() && !IsOverUI()) SelectHammer();
+    if (LevelScope::IsInRun() && !IsOverUI()) SelectHammer();
 }
 
 void Player::TouchSet() {
-    if (IsInRun() && !IsOverUI() && _hammerIsSelected) AimHammerThrower();
+    if (LevelScope::IsInRun() && !IsOverUI() && _hammerIsSelected) AimHammerThrower();
 }
 
 void Player::TouchUp() {
     _isPressed = false;
-    if (!IsInRun()) return;
+    if (!LevelScope::IsInRun()) return;
     if (!IsOverUI()) {
         ThrowHammer();
         return;
@@ -163,14 +159,14 @@ void Player::Deselect() {
 void Player::ThrowerCaughtHammer() {
     // A finger still down aims the hammer that just came back, but only while the run goes on: after the
     // decision a re-selection would slow time again and freeze the level's last moments.
-    if (!_hammerIsSelected && _isPressed && IsInRun() && !IsOverUI()) SelectHammer();
+    if (!_hammerIsSelected && _isPressed && LevelScope::IsInRun() && !IsOverUI()) SelectHammer();
     HammerCaught.Raise();
 }
 
 void Player::OnTriggerEnter(Engine::Collider* other) {
     if (!other || !other->CompareTag("Enemy")) return;
     // A decided level is not decided again; nothing is felt either.
-    if (!IsInRun()) return;
+    if (!LevelScope::IsInRun()) return;
     Engine::Haptics::Play(Engine::HapticKind::SoftImpact);
     if (Core::GameManagerBase::I) Core::GameManagerBase::I->FinishLevel(false);
 }

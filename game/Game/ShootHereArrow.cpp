@@ -1,6 +1,7 @@
 #include "game/Game/ShootHereArrow.h"
 
 #include "game/Game/GameManager.h"
+#include "game/Game/LevelScope.h"
 #include "game/Game/MissingReference.h"
 
 #include "framework/Core/Helpers/HelperFunctions.h"
@@ -11,13 +12,6 @@
 #include "engine/render/Camera.h"
 
 namespace Tallowmere::Game {
-
-namespace {
-bool IsInRun() {
-    GameManager* game = GameManager::Current();
-    return game && game->GameState() == GameStates::InRun;
-}
-} // namespace
 
 void ShootHereArrow::Awake() {
     m_camera = Core::HelperFunctions::Camera();
@@ -62,14 +56,14 @@ void ShootHereArrow::ToggleArrow(bool toggle) {
 }
 
 void ShootHereArrow::TouchDown() {
-    if (!IsInRun()) return;
+    if (!LevelScope::IsInRun()) return;
     const int before = _shootCount;
     _shootCount -= 1;
     if (before == 1) ToggleArrow(true);
 }
 
 void ShootHereArrow::TouchUp() {
-    if (IsInRun()) ToggleArrow(false);
+    if (LevelScope::IsInRun()) ToggleArrow(false);
 }
 
 void ShootHereArrow::Update() {

@@ -1,6 +1,7 @@
 #include "game/Game/TutorialManager.h"
 
 #include "game/Game/GameManager.h"
+#include "game/Game/LevelScope.h"
 #include "game/Game/MissingReference.h"
 
 #include "framework/Core/InputManager.h"
@@ -9,13 +10,6 @@
 #include "engine/core/Time.h"
 
 namespace Tallowmere::Game {
-
-namespace {
-bool IsInRun() {
-    GameManager* game = GameManager::Current();
-    return game && game->GameState() == GameStates::InRun;
-}
-} // namespace
 
 void TutorialManager::SetShown(const Engine::Ref<Engine::GameObject>& text, bool shown) {
     if (text) text->SetActive(shown);
@@ -43,7 +37,7 @@ void TutorialManager::OnDestroy() {
 }
 
 void TutorialManager::ActivateText() {
-    if (!IsInRun()) return;
+    if (!LevelScope::IsInRun()) return;
     const int before = _shootCount;
     _shootCount -= 1;
     if (before == 1 && !tutorialActivated) {
@@ -53,7 +47,7 @@ void TutorialManager::ActivateText() {
 }
 
 void TutorialManager::DeactivateText() {
-    if (!IsInRun()) return;
+    if (!LevelScope::IsInRun()) return;
     SetShown(releaseToShoot, false);
     if (hammerShot) return;
     if (shootHammer.State()) {

@@ -31,13 +31,7 @@ void JuiceManager::Run(Juice& juiceToRun) {
 void JuiceManager::Stop(Juice& juice) {
     if (!juice.IsRunning) return;
     EvaluateValues(juice, 1.0f);
-    auto it = m_running.find(juice.Hash);
-    if (it != m_running.end() && it->second.juice == &juice) {
-        SequenceHandle sequence = it->second.sequence;
-        m_running.erase(it);
-        sequence.Stop();
-    }
-    juice.IsRunning = false;
+    Forget(juice);
 }
 
 void JuiceManager::Forget(Juice& juice) {
