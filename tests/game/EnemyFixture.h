@@ -4,6 +4,7 @@
 // templates, and enemies built as the level template would hold them (a root body with its collider and
 // trigger, two limbs on a joint, a mover, an animator, a coin dropper and a ragdoll controller).
 
+#include "apps/game/AllTypes.h"
 #include "tests/game/GameFlowFixture.h"
 
 #include "game/Game/BossScript.h"
@@ -21,7 +22,6 @@
 #include "framework/Core/PlayerPose.h"
 
 #include "engine/animation/AnimationClipBuilder.h"
-#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/content/EventCall.h"
@@ -31,18 +31,14 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/HapticsRecorder.h"
-#include "engine/platform/PlatformTypes.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/UITypes.h"
 
 #include <memory>
 #include <string>
@@ -97,12 +93,7 @@ protected:
     EnemyFixture() {
         // Every library's types, lower layers first, as the game binary registers them.
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPhysicsTypes(types);
-        Engine::RegisterAnimationTypes(types);
-        Engine::RegisterRenderTypes(types);
-        Engine::RegisterUITypes(types);
-        Engine::RegisterPlatformTypes(types);
-        Game::RegisterGameTypes(types);
+        Apps::RegisterAllTypes(types);
         types.Register<ReactionProbe, Engine::Component>(
             "ReactionProbe",
             [](Engine::TypeBuilder<ReactionProbe>& t) { t.Method("Note", &ReactionProbe::Note); });

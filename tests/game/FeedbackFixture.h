@@ -2,6 +2,7 @@
 // The game's effects, HUD and screens in a world with the game flow's managers. Content types are
 // registered so that templates can be copied.
 
+#include "apps/game/AllTypes.h"
 #include "game/Game/Condition.h"
 #include "game/Game/FeedbackTypes.h"
 #include "game/Game/GameManager.h"
@@ -13,17 +14,12 @@
 #include "framework/Core/Juice/JuiceManager.h"
 #include "framework/Core/LevelManager.h"
 
-#include "engine/animation/AnimationTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecorder.h"
-#include "engine/platform/PlatformTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UITypes.h"
 #include "tests/framework/EconomyFixture.h"
 #include "tests/framework/LevelTestTypes.h"
 
@@ -47,13 +43,9 @@ protected:
     FeedbackFixture() {
         Engine::Analytics::Reset();
         Game::LevelContext::ProgressConditionsHook = nullptr;
+        // Every library's types, lower layers first, as the game binary registers them.
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPhysicsTypes(types);
-        Engine::RegisterAnimationTypes(types);
-        Engine::RegisterRenderTypes(types);
-        Engine::RegisterUITypes(types);
-        Engine::RegisterPlatformTypes(types);
-        Game::RegisterGameTypes(types);
+        Apps::RegisterAllTypes(types);
         Game::RegisterFeedbackTypes(types);
         levels = Create("Levels")->AddComponent<Core::LevelManager>();
         Engine::GameObject* levelObject = Create("Level");
