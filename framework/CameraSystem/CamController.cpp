@@ -1,9 +1,15 @@
 #include "framework/CameraSystem/CamController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace Tallowmere::CameraSystem {
+
+void CamController::Reflect(Engine::TypeBuilder<CamController>& t) {
+    t.Field("mainCamera", &CamController::mainCamera);
+    t.Field("motionTargetsCamera", &CamController::motionTargetsCamera);
+}
 
 void CamController::Awake() {
     Singleton::Awake();

@@ -7,6 +7,11 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Names the camera in use and the motion controller that moves the camera rig; everything that needs
@@ -24,6 +29,8 @@ public:
     void SetController(MotionController* controller) { m_controller = controller; }
 
     void Awake() override;
+
+    static void Reflect(Engine::TypeBuilder<CamController>& t);
 
 private:
     static inline Engine::Ref<Engine::Camera> s_mainCamera;

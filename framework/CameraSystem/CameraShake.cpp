@@ -1,5 +1,6 @@
 #include "framework/CameraSystem/CameraShake.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/QuaternionMath.h"
@@ -11,6 +12,18 @@ namespace Tallowmere::CameraSystem {
 
 using Engine::Sequence;
 using Engine::WaitFrame;
+
+void CameraShake::Reflect(Engine::TypeBuilder<CameraShake>& t) {
+    t.Field("duration", &CameraShake::duration);
+    t.Field("magnitude", &CameraShake::magnitude);
+    t.Field("rotMagnitude", &CameraShake::rotMagnitude);
+    t.Field("cameraTransform", &CameraShake::cameraTransform);
+    t.Field("constantShakeMagnitude", &CameraShake::constantShakeMagnitude);
+    t.Field("perlinMover", &CameraShake::perlinMover);
+    t.Method("Shake", static_cast<void (CameraShake::*)()>(&CameraShake::Shake));
+    t.Method("ShakeRotation", static_cast<void (CameraShake::*)()>(&CameraShake::ShakeRotation));
+    t.Method("ConstantShake", &CameraShake::ConstantShake);
+}
 
 void CameraShake::Shake() {
     Shake(duration, magnitude);

@@ -7,6 +7,11 @@
 #include "engine/core/Sequence.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Tallowmere::Engine {
 class Transform;
 }
 
@@ -48,6 +53,8 @@ public:
 
     // Ends every shake and puts the camera back at rest.
     void OnDisable() override;
+
+    static void Reflect(Engine::TypeBuilder<CameraShake>& t);
 
 private:
     Engine::Sequence PositionShake(float shakeDuration, float amplitude);

@@ -2,9 +2,15 @@
 
 #include "framework/CameraSystem/MotionController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::CameraSystem {
+
+void DebugTransition::Reflect(Engine::TypeBuilder<DebugTransition>& t) {
+    t.Field("motionIdentifiers", &DebugTransition::motionIdentifiers);
+    t.Method("Next", &DebugTransition::Next);
+}
 
 void DebugTransition::Awake() {
     m_controller = GetComponent<MotionController>();

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 class MotionController;
@@ -19,6 +24,8 @@ public:
 
     void Awake() override;
     void Next();
+
+    static void Reflect(Engine::TypeBuilder<DebugTransition>& t);
 
 private:
     Engine::Ref<MotionController> m_controller;

@@ -1,5 +1,6 @@
 #include "framework/CameraSystem/MotionController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,23 @@ namespace Tallowmere::CameraSystem {
 
 using Engine::Quaternion;
 using Engine::Vector3;
+
+void MotionController::Reflect(Engine::TypeBuilder<MotionController>& t) {
+    t.Field("TargetTransform", &MotionController::TargetTransform);
+    t.Field("updateMethod", &MotionController::updateMethod);
+    t.Field("updatePosition", &MotionController::updatePosition);
+    t.Field("updateRotation", &MotionController::updateRotation);
+    t.Field("methods", &MotionController::methods);
+    t.Field("restrictions", &MotionController::restrictions);
+    t.Field("transitions", &MotionController::transitions);
+    t.Field("isCameraMovementOverriden", &MotionController::isCameraMovementOverriden);
+    t.Field("canMove", &MotionController::canMove);
+    t.Method("TransitionInstantly", &MotionController::TransitionInstantly);
+    t.Method("NextMethod", &MotionController::NextMethod);
+    t.Method("PreviousMethod", &MotionController::PreviousMethod);
+    t.Method("GoToDesiredPositionImmediately", &MotionController::GoToDesiredPositionImmediately);
+    t.Method("GoToDesiredRotationImmediately", &MotionController::GoToDesiredRotationImmediately);
+}
 
 namespace {
 

@@ -14,6 +14,11 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Tallowmere::Engine {
 class Transform;
 }
 
@@ -75,6 +80,8 @@ public:
     void SwitchMethod(const std::string& identifier);
     void NextMethod();
     void PreviousMethod();
+
+    static void Reflect(Engine::TypeBuilder<MotionController>& t);
 
 private:
     MotionMethod* FindMethod(const std::string& identifier) const;

@@ -2,6 +2,7 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -9,6 +10,10 @@ namespace Tallowmere::CameraSystem {
 
 using Engine::Quaternion;
 using Engine::Vector3;
+
+void MotionMethod::Reflect(Engine::TypeBuilder<MotionMethod>& t) {
+    t.Property("Identifier", &MotionMethod::Identifier, &MotionMethod::SetIdentifier);
+}
 
 void MotionMethod::Initialize(int index) {
     m_index = index;

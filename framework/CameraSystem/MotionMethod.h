@@ -13,6 +13,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // One way of moving the camera rig: where to aim (position and rotation providers), what to add to the
@@ -43,6 +48,8 @@ public:
     Engine::Ref<IRotationProvider> _rotationProvider;
     Engine::Ref<IRotationOffsetProvider> _rotationOffsetProvider;
     Engine::Ref<IFollowRotation> _followRotationProvider;
+
+    static void Reflect(Engine::TypeBuilder<MotionMethod>& t);
 
 private:
     std::string m_identifier;

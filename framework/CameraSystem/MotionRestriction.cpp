@@ -1,8 +1,13 @@
 #include "framework/CameraSystem/MotionRestriction.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotionRestriction::Reflect(Engine::TypeBuilder<MotionRestriction>& t) {
+    t.Property("Identifier", &MotionRestriction::Identifier, &MotionRestriction::SetIdentifier);
+}
 
 void MotionRestriction::Initialize(int index) {
     m_index = index;

@@ -8,6 +8,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Limits the pose a MotionController writes, through an optional position and rotation restrictor on
@@ -25,6 +30,8 @@ public:
 
     Engine::Ref<IRestrictPosition> _positionRestrictor;
     Engine::Ref<IRestrictRotation> _rotationRestrictor;
+
+    static void Reflect(Engine::TypeBuilder<MotionRestriction>& t);
 
 private:
     std::string m_identifier;

@@ -1,11 +1,16 @@
 #include "framework/CameraSystem/MotionTransition.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::CameraSystem {
 
 using Engine::Quaternion;
 using Engine::Vector3;
+
+void MotionTransition::Reflect(Engine::TypeBuilder<MotionTransition>& t) {
+    t.Property("Identifier", &MotionTransition::Identifier, &MotionTransition::SetIdentifier);
+}
 
 void MotionTransition::Initialize() {
     _positionTransition = GetComponent<ITransitionPosition>();

@@ -9,6 +9,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // A blended change from one motion method to another, driven by a MotionController while it runs. The
@@ -46,6 +51,8 @@ public:
     Engine::Ref<ITransitionPosition> _positionTransition;
     Engine::Ref<ITransitionRotation> _rotationTransition;
     float _progress = 0.0f;
+
+    static void Reflect(Engine::TypeBuilder<MotionTransition>& t);
 
 private:
     std::string m_identifier;

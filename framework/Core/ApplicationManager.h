@@ -2,6 +2,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Sets the application's frame pacing at creation: vertical sync off, then the target frame rate. A plain
@@ -11,6 +16,8 @@ public:
     int _targetFrameRate = 60;
 
     void Awake() override;
+
+    static void Reflect(Engine::TypeBuilder<ApplicationManager>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -2,9 +2,24 @@
 
 #include "framework/Core/GameManagerBase.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Application.h"
 
 namespace Tallowmere::Core {
+
+void DebugManager::Reflect(Engine::TypeBuilder<DebugManager>& t) {
+    t.Field("Invincible", &DebugManager::Invincible);
+    t.Field("_isDebugMode", &DebugManager::_isDebugMode);
+    t.Field("_editorModeKey", &DebugManager::_editorModeKey);
+    t.Field("_invincibilityKey", &DebugManager::_invincibilityKey);
+    t.Field("_restartLevelKey", &DebugManager::_restartLevelKey);
+    t.Field("_restartGameKey", &DebugManager::_restartGameKey);
+    t.Field("_debugOverlayKey", &DebugManager::_debugOverlayKey);
+    t.Field("_exitKey", &DebugManager::_exitKey);
+    t.Field("_nextLevelKey", &DebugManager::_nextLevelKey);
+    t.Field("_previousLevelKey", &DebugManager::_previousLevelKey);
+    t.Field("_debugOverlayObject", &DebugManager::_debugOverlayObject);
+}
 
 void DebugManager::Update() {
     using Engine::Input;

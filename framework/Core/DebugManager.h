@@ -6,6 +6,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Developer keys: quit, switch the debug keys on and off, invincibility, restart the level or the game,
@@ -34,6 +39,8 @@ public:
     Engine::Ref<Engine::GameObject> _debugOverlayObject;
 
     void Update() override;
+
+    static void Reflect(Engine::TypeBuilder<DebugManager>& t);
 };
 
 } // namespace Tallowmere::Core

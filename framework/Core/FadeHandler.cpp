@@ -1,10 +1,16 @@
 #include "framework/Core/FadeHandler.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 
 namespace Tallowmere::Core {
+
+void FadeHandler::Reflect(Engine::TypeBuilder<FadeHandler>& t) {
+    t.Field("_image", &FadeHandler::_image);
+    t.Field("_fadeCurve", &FadeHandler::_fadeCurve);
+}
 
 Engine::Color FadeHandler::Color() const {
     return _image ? _image->color : Engine::Color(0.0f, 0.0f, 0.0f, 0.0f);

@@ -10,6 +10,11 @@
 
 #include <functional>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Fades a full-screen image between transparent and opaque: the black curtain behind which one level
@@ -48,6 +53,8 @@ public:
     }
 
     bool IsFading() const { return _fadeRoutine.IsRunning(); }
+
+    static void Reflect(Engine::TypeBuilder<FadeHandler>& t);
 
 private:
     Engine::Sequence Fade(float start, float end, float duration, FadeCallback callback);

@@ -4,6 +4,7 @@
 #include "framework/Core/LevelManager.h"
 #include "framework/Core/PhysicsSettings.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
@@ -13,6 +14,24 @@
 #include <exception>
 
 namespace Tallowmere::Core {
+
+void GameManagerBase::Reflect(Engine::TypeBuilder<GameManagerBase>& t) {
+    t.Abstract();
+    t.Field("FadeInTime", &GameManagerBase::FadeInTime);
+    t.Field("FadeOutTime", &GameManagerBase::FadeOutTime);
+    t.Field("Level", &GameManagerBase::Level);
+    t.Method("StartButtonClicked", &GameManagerBase::StartButtonClicked);
+    t.Method("NextLevelButtonClicked", &GameManagerBase::NextLevelButtonClicked);
+    t.Method("SkipLevelButtonClicked", &GameManagerBase::SkipLevelButtonClicked);
+    t.Method("RestartButtonClicked", &GameManagerBase::RestartButtonClicked);
+    t.Method("LoadPreviousLevel", &GameManagerBase::LoadPreviousLevel);
+    t.Method("NextLevel", &GameManagerBase::NextLevel);
+    t.Method("PreviousLevel", &GameManagerBase::PreviousLevel);
+    t.Method("RestartLevel", &GameManagerBase::RestartLevel);
+    t.Method("LoadLevel", &GameManagerBase::LoadLevel);
+    t.Method("FinishLevel", &GameManagerBase::FinishLevel);
+    t.Method("ResetPreferences", &GameManagerBase::ResetPreferences);
+}
 
 namespace {
 // A fade that can run: sequences do not start on an object that is not active in the hierarchy.

@@ -6,6 +6,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Starts the game and changes levels: every restart, next, previous or chosen-level request loads the new
@@ -63,6 +68,8 @@ public:
     bool InitializeLevel(LevelBase* lvl);
     // Deletes every preference and saves the empty store.
     void ResetPreferences();
+
+    static void Reflect(Engine::TypeBuilder<GameManagerBase>& t);
 
 protected:
     GameManagerBase() = default;

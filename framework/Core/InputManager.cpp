@@ -1,11 +1,18 @@
 #include "framework/Core/InputManager.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <cmath>
 
 namespace Tallowmere::Core {
 
 using Engine::TouchPhase;
 using Engine::Vector2;
+
+void InputManager::Reflect(Engine::TypeBuilder<InputManager>& t) {
+    t.Field("CanGetInput", &InputManager::CanGetInput);
+    t.Method("InputPermission", &InputManager::InputPermission);
+}
 
 void InputManager::Update() {
     ProcessTouchInput();

@@ -8,6 +8,11 @@
 
 #include <optional>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Turns the engine's touches into three events per gesture (down, held, up) and keeps the screen
@@ -51,6 +56,8 @@ public:
     void Update() override;
     // One frame of touch input; Update calls it.
     void ProcessTouchInput();
+
+    static void Reflect(Engine::TypeBuilder<InputManager>& t);
 
 private:
     std::optional<Engine::Touch> _fingerTouch;

@@ -1,8 +1,14 @@
 #include "framework/Core/LevelBehaviour.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace Tallowmere::Core {
+
+void LevelBehaviour::Reflect(Engine::TypeBuilder<LevelBehaviour>& t) {
+    t.Abstract();
+}
 
 LevelBehaviour::PassScope::PassScope() {
     ++s_passDepth;

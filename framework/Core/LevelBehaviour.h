@@ -5,6 +5,11 @@
 #include <cstddef>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // The base of every level-aware component: it joins the process-wide registry at creation and leaves it
@@ -45,6 +50,8 @@ public:
 
     // Whether an event pass is running (passes can nest when a handler raises another event).
     static bool IsRaising() { return s_passDepth > 0; }
+
+    static void Reflect(Engine::TypeBuilder<LevelBehaviour>& t);
 
 protected:
     LevelBehaviour() = default;

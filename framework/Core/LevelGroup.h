@@ -8,6 +8,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // A run of level templates played one after another, and the sky shown while any of them is played. An
@@ -21,6 +26,8 @@ struct LevelGroup {
     Engine::Ref<Engine::Material> Skybox;
 
     int LevelCount() const { return static_cast<int>(Levels.size()); }
+
+    static void Reflect(Engine::TypeBuilder<LevelGroup>& t);
 };
 
 } // namespace Tallowmere::Core

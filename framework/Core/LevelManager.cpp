@@ -1,6 +1,7 @@
 #include "framework/Core/LevelManager.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuaternionMath.h"
@@ -9,6 +10,10 @@
 #include "engine/render/RenderSettings.h"
 
 namespace Tallowmere::Core {
+
+void LevelManager::Reflect(Engine::TypeBuilder<LevelManager>& t) {
+    t.Field("LevelGroups", &LevelManager::LevelGroups);
+}
 
 int LevelManager::TotalLevelCount() const {
     int total = 0;

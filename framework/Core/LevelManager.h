@@ -12,6 +12,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Owns the game's cycle of levels: the level templates in groups, the level made from the template of an
@@ -72,6 +77,8 @@ public:
     // no group holds the index.
     bool TryGetLevel(int index, const Engine::TemplateRef<LevelBase>*& level,
                      Engine::Material*& skybox) const;
+
+    static void Reflect(Engine::TypeBuilder<LevelManager>& t);
 
 private:
     Engine::Ref<Engine::GameObject> m_currentLevel;

@@ -2,6 +2,11 @@
 
 #include "framework/Core/Singleton.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // The game's own gravity settings, read by components that apply custom gravity. It changes nothing in
@@ -13,6 +18,8 @@ public:
     float GravityScale = 1.0f;
     // Authored, read by nothing.
     float LinearDrag = 0.0f;
+
+    static void Reflect(Engine::TypeBuilder<PhysicsManager>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -2,7 +2,16 @@
 
 #include "framework/Core/Juice/JuiceManager.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::ModifierSystem {
+
+void JuiceOnModifier::Reflect(Engine::TypeBuilder<JuiceOnModifier>& t) {
+    t.Field("_juice", &JuiceOnModifier::_juice);
+    t.Property("ModifierHandler", &JuiceOnModifier::ModifierHandler, &JuiceOnModifier::SetModifierHandler);
+    t.Method("Run", static_cast<void (JuiceOnModifier::*)()>(&JuiceOnModifier::Run));
+    t.Method("DestroyThis", &JuiceOnModifier::DestroyThis);
+}
 
 void JuiceOnModifier::Run(const std::string& type, const std::string& tag, const Modifier& modifier) {
     (void)type;

@@ -10,6 +10,11 @@
 #include <string>
 #include <utility>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::ModifierSystem {
 
 // Plays a juice whenever a modifier enters a container of the handler it listens to (an upgrade bought
@@ -35,6 +40,8 @@ public:
     void Start() override;
     void OnDestroy() override;
     void OnLevelStarted() override;
+
+    static void Reflect(Engine::TypeBuilder<JuiceOnModifier>& t);
 
 private:
     Engine::Ref<ModifierSystem::ModifierHandler> m_modifierHandler;

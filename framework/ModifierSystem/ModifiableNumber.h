@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::ModifierSystem {
 
 class ModifierHandler;
@@ -30,6 +35,8 @@ struct ModifiableNumber {
     // The evaluated value, or BaseValue unchanged (not even rounded) when the handler is absent.
     // Callers that need an integer truncate the result themselves.
     float Get(const Engine::Ref<ModifierHandler>& modifierHandler) const;
+
+    static void Reflect(Engine::TypeBuilder<ModifiableNumber>& t);
 };
 
 } // namespace Tallowmere::ModifierSystem

@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::ModifierSystem {
 
 // One change to a modifiable number: added to the base value, a fractional factor, and added after the
@@ -35,6 +40,8 @@ struct Modifier {
     }
 
     friend bool operator==(const Modifier&, const Modifier&) = default;
+
+    static void Reflect(Engine::TypeBuilder<Modifier>& t);
 };
 
 } // namespace Tallowmere::ModifierSystem

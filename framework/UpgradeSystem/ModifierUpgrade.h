@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/content/DataAsset.h"
-#include "engine/core/Object.h"
+
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Tallowmere::UpgradeSystem {
 
@@ -11,6 +15,8 @@ class ModifierUpgrade : public Engine::DataAsset {
 public:
     virtual void ActivateModifier() = 0;
     virtual void DeactivateModifier() = 0;
+
+    static void Reflect(Engine::TypeBuilder<ModifierUpgrade>& t);
 };
 
 } // namespace Tallowmere::UpgradeSystem

@@ -1,5 +1,6 @@
 #include "framework/UpgradeSystem/Upgrade.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 
@@ -7,6 +8,16 @@
 #include <stdexcept>
 
 namespace Tallowmere::UpgradeSystem {
+
+void Upgrade::Reflect(Engine::TypeBuilder<Upgrade>& t) {
+    t.Abstract();
+    t.Field("Key", &Upgrade::Key);
+    t.Field("UpgradeName", &Upgrade::UpgradeName);
+    t.Field("Description", &Upgrade::Description);
+    t.Field("IsUpgradable", &Upgrade::IsUpgradable);
+    t.Field("Stages", &Upgrade::Stages);
+    t.Method("TryApplyNextStage", &Upgrade::TryApplyNextStage);
+}
 
 bool Upgrade::TryApplyNextStage() {
     if (!AreRequirementsMetForNextStage()) return false;

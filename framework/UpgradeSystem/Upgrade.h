@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::UpgradeSystem {
 
 // Something the player buys stage by stage, always the next one. Buying checks the stage's requirements,
@@ -80,6 +85,8 @@ public:
     virtual void RefundResourcesForStage(int stageIndex) = 0;
     // The kind's own extra condition for buying a stage.
     virtual bool AreCustomRequirementsMet(int stageIndex) = 0;
+
+    static void Reflect(Engine::TypeBuilder<Upgrade>& t);
 
 protected:
     // Brings back a stage that was bought in an earlier run: switches its modifiers on and moves on,

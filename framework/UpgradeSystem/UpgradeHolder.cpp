@@ -1,9 +1,16 @@
 #include "framework/UpgradeSystem/UpgradeHolder.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace Tallowmere::UpgradeSystem {
+
+void UpgradeHolder::Reflect(Engine::TypeBuilder<UpgradeHolder>& t) {
+    t.Field("IsUpgradable", &UpgradeHolder::IsUpgradable);
+    t.Field("Upgrades", &UpgradeHolder::Upgrades);
+}
 
 Upgrade& UpgradeHolder::GetUpgrade(std::string_view upgradeKey) const {
     for (const auto& upgrade : Upgrades)

@@ -8,6 +8,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::UpgradeSystem {
 
 // A group (category) of upgrades found by key. A scene component; the upgrades are components elsewhere
@@ -23,6 +28,8 @@ public:
     // Buys the next stage of that upgrade; false when this holder is not upgradable (without looking the
     // key up) or the stage cannot be bought.
     bool TryApplyUpgrade(std::string_view upgradeKey);
+
+    static void Reflect(Engine::TypeBuilder<UpgradeHolder>& t);
 };
 
 } // namespace Tallowmere::UpgradeSystem

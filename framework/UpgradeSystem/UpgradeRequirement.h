@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/content/DataAsset.h"
-#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <string>
+
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Tallowmere::Core {
 class ResourceInt;
@@ -43,6 +47,8 @@ public:
     }
     // What consuming takes from a resource; no resource by default.
     virtual ResourceSpending Spending() const { return {}; }
+
+    static void Reflect(Engine::TypeBuilder<UpgradeRequirement>& t);
 };
 
 } // namespace Tallowmere::UpgradeSystem

@@ -3,10 +3,24 @@
 #include "framework/Core/CurrencyResource/ResourceInt.h"
 #include "framework/Core/CurrencyResource/SaturatingMath.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace Tallowmere::UpgradeSystem {
+
+void UpgradeStage::Reflect(Engine::TypeBuilder<UpgradeStage>& t) {
+    t.Field("Name", &UpgradeStage::Name);
+    t.Field("Description", &UpgradeStage::Description);
+    t.Field("OverrideUpgradeName", &UpgradeStage::OverrideUpgradeName);
+    t.Field("UpgradeName", &UpgradeStage::UpgradeName);
+    t.Field("OverrideUpgradeDescription", &UpgradeStage::OverrideUpgradeDescription);
+    t.Field("UpgradeDescription", &UpgradeStage::UpgradeDescription);
+    t.Field("_modifiers", &UpgradeStage::_modifiers);
+    t.Field("IgnoreRequirements", &UpgradeStage::IgnoreRequirements);
+    t.Field("_upgradeRequirements", &UpgradeStage::_upgradeRequirements);
+}
 
 bool UpgradeStage::ProcessRequirements() {
     if (IgnoreRequirements) return true;

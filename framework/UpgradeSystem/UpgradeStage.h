@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::UpgradeSystem {
 
 // One step of an upgrade: its texts, the modifier upgrades it switches on and the requirements that
@@ -45,6 +50,8 @@ struct UpgradeStage {
     std::string GetUpgradeRequirementsDisplay(bool bringResourcesBack) const;
 
     UpgradeStageData Data() const;
+
+    static void Reflect(Engine::TypeBuilder<UpgradeStage>& t);
 };
 
 } // namespace Tallowmere::UpgradeSystem

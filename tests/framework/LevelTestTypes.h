@@ -4,11 +4,11 @@
 
 #include "framework/Core/LevelBase.h"
 #include "framework/Core/LevelBehaviour.h"
-#include "framework/FrameworkTypes.h"
+#include "framework/FrameworkRegistration.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRegistration.h"
 
 #include <functional>
 #include <string>
@@ -52,15 +52,12 @@ private:
     void Note(const char* what) { Journal().push_back(gameObject()->Name() + ":" + what); }
 };
 
-// The framework's types, the two above, and the UI image (with its colour) that fade images are made of.
+// The framework's types, the two above, and the UI types (fade images are UI images).
 inline void RegisterLevelTestTypes(Engine::TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     types.Register<TestLevel, Core::LevelBase>("TestLevel");
     types.Register<LevelProbe, Core::LevelBehaviour>("LevelProbe");
-    if (!types.Find("UIImage"))
-        types.Register<Engine::UIImage, Engine::Component>(
-            "UIImage",
-            [](Engine::TypeBuilder<Engine::UIImage>& t) { t.Field("color", &Engine::UIImage::color); });
+    Engine::RegisterUITypes(types);
 }
 
 } // namespace Tallowmere::Testing

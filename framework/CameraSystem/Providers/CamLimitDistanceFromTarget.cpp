@@ -2,10 +2,16 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 
 namespace Tallowmere::CameraSystem {
+
+void CamLimitDistanceFromTarget::Reflect(Engine::TypeBuilder<CamLimitDistanceFromTarget>& t) {
+    t.Field("targetObject", &CamLimitDistanceFromTarget::targetObject);
+    t.Field("maxRadius", &CamLimitDistanceFromTarget::maxRadius);
+}
 
 Engine::Vector3 CamLimitDistanceFromTarget::ClampPosition(const Engine::Vector3& position) {
     Engine::Vector3 center = targetObject->Position();

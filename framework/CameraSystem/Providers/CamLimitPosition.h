@@ -4,6 +4,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Keeps the camera inside a box whose sides are set one by one: each axis has an optional minimum and
@@ -24,6 +29,8 @@ public:
     float maxZ = 0.0f;
 
     Engine::Vector3 ClampPosition(const Engine::Vector3& position) override;
+
+    static void Reflect(Engine::TypeBuilder<CamLimitPosition>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

@@ -4,6 +4,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Limits the camera's Euler angles axis by axis, with the rule of CamLimitPosition, in degrees. Angles
@@ -25,6 +30,8 @@ public:
     float maxZ = 0.0f;
 
     Engine::Quaternion ClampRotation(const Engine::Quaternion& rotation) override;
+
+    static void Reflect(Engine::TypeBuilder<CamLimitRotationEuler>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

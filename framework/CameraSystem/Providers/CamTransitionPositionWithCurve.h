@@ -5,6 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Blends two positions over Duration seconds by a curve of the normalised time. The curve value is not
@@ -18,6 +23,8 @@ public:
     bool IsFinished() const override { return m_isFinished; }
     void Reset() override { m_isFinished = false; }
     Engine::Vector3 GetPosition(const Engine::Vector3& from, const Engine::Vector3& to, float time) override;
+
+    static void Reflect(Engine::TypeBuilder<CamTransitionPositionWithCurve>& t);
 
 private:
     bool m_isFinished = false;

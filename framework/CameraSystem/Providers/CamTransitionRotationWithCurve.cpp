@@ -1,8 +1,14 @@
 #include "framework/CameraSystem/Providers/CamTransitionRotationWithCurve.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/QuaternionMath.h"
 
 namespace Tallowmere::CameraSystem {
+
+void CamTransitionRotationWithCurve::Reflect(Engine::TypeBuilder<CamTransitionRotationWithCurve>& t) {
+    t.Field("Duration", &CamTransitionRotationWithCurve::Duration);
+    t.Field("TransitionCurve", &CamTransitionRotationWithCurve::TransitionCurve);
+}
 
 Engine::Quaternion CamTransitionRotationWithCurve::GetRotation(const Engine::Quaternion& from,
                                                                const Engine::Quaternion& to, float time) {

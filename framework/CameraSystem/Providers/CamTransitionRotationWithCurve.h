@@ -5,6 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Blends two rotations over Duration seconds by a curve of the normalised time (normalised linear
@@ -18,6 +23,8 @@ public:
     void Reset() override { m_isFinished = false; }
     Engine::Quaternion GetRotation(const Engine::Quaternion& from, const Engine::Quaternion& to,
                                    float time) override;
+
+    static void Reflect(Engine::TypeBuilder<CamTransitionRotationWithCurve>& t);
 
 private:
     bool m_isFinished = false;

@@ -2,6 +2,7 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
@@ -12,6 +13,13 @@
 namespace Tallowmere::CameraSystem {
 
 using Engine::Vector3;
+
+void MotPosFolOrbitAroundTarget::Reflect(Engine::TypeBuilder<MotPosFolOrbitAroundTarget>& t) {
+    t.Field("target", &MotPosFolOrbitAroundTarget::target);
+    t.Field("radius", &MotPosFolOrbitAroundTarget::radius);
+    t.Field("normalVector", &MotPosFolOrbitAroundTarget::normalVector);
+    t.Field("degreesPerSecond", &MotPosFolOrbitAroundTarget::degreesPerSecond);
+}
 
 namespace {
 

@@ -6,6 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Circles a target: keeps the moved transform's present angle around it, turns on by degreesPerSecond
@@ -28,6 +33,8 @@ public:
 
     void SetTransform(Engine::Transform* t) override { target = t; }
     Engine::Transform* GetTransform() override { return target.Get(); }
+
+    static void Reflect(Engine::TypeBuilder<MotPosFolOrbitAroundTarget>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

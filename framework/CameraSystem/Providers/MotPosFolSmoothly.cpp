@@ -2,9 +2,14 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Mathf.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotPosFolSmoothly::Reflect(Engine::TypeBuilder<MotPosFolSmoothly>& t) {
+    t.Field("smoothingSpeed", &MotPosFolSmoothly::smoothingSpeed);
+}
 
 Engine::Vector3 MotPosFolSmoothly::GetFollowPosition(const Engine::Transform* currentTransform,
                                                      const Engine::Vector3& desiredPosition,

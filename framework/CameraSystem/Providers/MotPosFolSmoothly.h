@@ -4,6 +4,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Covers a fixed share of the remaining way each step (smoothingSpeed x delta, at most all of it): fast
@@ -14,6 +19,8 @@ public:
 
     Engine::Vector3 GetFollowPosition(const Engine::Transform* currentTransform,
                                       const Engine::Vector3& desiredPosition, float deltaTime) override;
+
+    static void Reflect(Engine::TypeBuilder<MotPosFolSmoothly>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

@@ -2,11 +2,18 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/VectorMath.h"
 
 #include <algorithm>
 
 namespace Tallowmere::CameraSystem {
+
+void MotPosFolWithCurve::Reflect(Engine::TypeBuilder<MotPosFolWithCurve>& t) {
+    t.Field("followCurve", &MotPosFolWithCurve::followCurve);
+    t.Field("maxDistance", &MotPosFolWithCurve::maxDistance);
+    t.Field("followSpeed", &MotPosFolWithCurve::followSpeed);
+}
 
 Engine::Vector3 MotPosFolWithCurve::GetFollowPosition(const Engine::Transform* currentTransform,
                                                       const Engine::Vector3& desiredPosition,

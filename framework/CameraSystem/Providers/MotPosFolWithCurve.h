@@ -5,6 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Moves toward the desired position at a speed that a curve sets from the distance: the curve is read at
@@ -20,6 +25,8 @@ public:
 
     Engine::Vector3 GetFollowPosition(const Engine::Transform* currentTransform,
                                       const Engine::Vector3& desiredPosition, float deltaTime) override;
+
+    static void Reflect(Engine::TypeBuilder<MotPosFolWithCurve>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

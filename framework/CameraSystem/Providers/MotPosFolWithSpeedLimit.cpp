@@ -2,7 +2,13 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::CameraSystem {
+
+void MotPosFolWithSpeedLimit::Reflect(Engine::TypeBuilder<MotPosFolWithSpeedLimit>& t) {
+    t.Field("maxSpeed", &MotPosFolWithSpeedLimit::maxSpeed);
+}
 
 Engine::Vector3 MotPosFolWithSpeedLimit::GetFollowPosition(const Engine::Transform* currentTransform,
                                                            const Engine::Vector3& desiredPosition,

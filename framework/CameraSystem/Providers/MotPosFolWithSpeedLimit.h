@@ -4,6 +4,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Moves toward the desired position at most maxSpeed units per second, arriving exactly.
@@ -13,6 +18,8 @@ public:
 
     Engine::Vector3 GetFollowPosition(const Engine::Transform* currentTransform,
                                       const Engine::Vector3& desiredPosition, float deltaTime) override;
+
+    static void Reflect(Engine::TypeBuilder<MotPosFolWithSpeedLimit>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

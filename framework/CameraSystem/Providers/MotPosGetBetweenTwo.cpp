@@ -2,6 +2,7 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 
@@ -11,6 +12,15 @@
 namespace Tallowmere::CameraSystem {
 
 using Engine::Vector3;
+
+void MotPosGetBetweenTwo::Reflect(Engine::TypeBuilder<MotPosGetBetweenTwo>& t) {
+    t.Field("isActive", &MotPosGetBetweenTwo::isActive);
+    t.Field("firstTarget", &MotPosGetBetweenTwo::firstTarget);
+    t.Field("secondTarget", &MotPosGetBetweenTwo::secondTarget);
+    t.Field("maxDistanceFromFirstTarget", &MotPosGetBetweenTwo::maxDistanceFromFirstTarget);
+    t.Field("middlePointLerpValue", &MotPosGetBetweenTwo::middlePointLerpValue);
+    t.Field("distanceCurve", &MotPosGetBetweenTwo::distanceCurve);
+}
 
 Vector3 MotPosGetBetweenTwo::GetTargetPosition(const Engine::Transform* currentTransform) {
     // The curve is read at s / maximum: without a positive maximum that is 0 / 0.

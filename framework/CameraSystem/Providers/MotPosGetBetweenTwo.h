@@ -6,6 +6,11 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Aims at a point on the line from a first target toward a second: part of the way between them, but
@@ -30,6 +35,8 @@ public:
 
     void ReverseTargets();
     void SetNewTargets(Engine::Transform* first, Engine::Transform* second);
+
+    static void Reflect(Engine::TypeBuilder<MotPosGetBetweenTwo>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

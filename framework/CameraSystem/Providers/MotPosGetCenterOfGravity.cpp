@@ -2,9 +2,19 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Transform.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotPosGetCenterOfGravity::Target::Reflect(Engine::TypeBuilder<Target>& t) {
+    t.Field("targetTransform", &Target::targetTransform);
+    t.Field("mass", &Target::mass);
+}
+
+void MotPosGetCenterOfGravity::Reflect(Engine::TypeBuilder<MotPosGetCenterOfGravity>& t) {
+    t.Field("targets", &MotPosGetCenterOfGravity::targets);
+}
 
 Engine::Vector3 MotPosGetCenterOfGravity::GetTargetPosition(const Engine::Transform* currentTransform) {
     Engine::Vector3 weighted(0.0f);

@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Aims at the mass-weighted mean of a group of targets, so heavier targets pull the camera harder.
@@ -21,11 +26,15 @@ public:
         Target() = default;
         Target(Engine::Transform* transform, float targetMass)
             : targetTransform(transform), mass(targetMass) {}
+
+        static void Reflect(Engine::TypeBuilder<Target>& t);
     };
 
     std::vector<Target> targets;
 
     Engine::Vector3 GetTargetPosition(const Engine::Transform* currentTransform) override;
+
+    static void Reflect(Engine::TypeBuilder<MotPosGetCenterOfGravity>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

@@ -2,9 +2,14 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Transform.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotPosGetCenterOfTargets::Reflect(Engine::TypeBuilder<MotPosGetCenterOfTargets>& t) {
+    t.Field("targets", &MotPosGetCenterOfTargets::targets);
+}
 
 Engine::Vector3 MotPosGetCenterOfTargets::GetTargetPosition(const Engine::Transform* currentTransform) {
     Engine::Vector3 sum(0.0f);

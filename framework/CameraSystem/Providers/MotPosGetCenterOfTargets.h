@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Aims at the mean position of a group of targets. Targets destroyed since they were listed are left
@@ -16,6 +21,8 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> targets;
 
     Engine::Vector3 GetTargetPosition(const Engine::Transform* currentTransform) override;
+
+    static void Reflect(Engine::TypeBuilder<MotPosGetCenterOfTargets>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

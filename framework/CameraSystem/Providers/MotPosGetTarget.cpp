@@ -2,9 +2,18 @@
 
 #include "framework/CameraSystem/CamController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Transform.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotPosGetTarget::Reflect(Engine::TypeBuilder<MotPosGetTarget>& t) {
+    t.Field("currentTarget", &MotPosGetTarget::currentTarget);
+    t.Field("otherTargets", &MotPosGetTarget::otherTargets);
+    t.Field("forceTeleportOnTargetChange", &MotPosGetTarget::forceTeleportOnTargetChange);
+    t.Method("NextTarget", &MotPosGetTarget::NextTarget);
+    t.Method("PreviousTarget", &MotPosGetTarget::PreviousTarget);
+}
 
 void MotPosGetTarget::Awake() {
     otherTargets.insert(otherTargets.begin(), currentTarget);

@@ -8,6 +8,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Aims at one transform of a list that the player (or a debug key) can step through. At creation the
@@ -31,6 +36,8 @@ public:
     // A new current target; the list is left as it is.
     void SetTransform(Engine::Transform* t) override { currentTarget = t; }
     Engine::Transform* GetTransform() override { return currentTarget.Get(); }
+
+    static void Reflect(Engine::TypeBuilder<MotPosGetTarget>& t);
 
 private:
     void SelectTarget(int number);

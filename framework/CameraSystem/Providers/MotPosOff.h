@@ -4,6 +4,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // A constant world-space offset added to the aimed position.
@@ -12,6 +17,8 @@ public:
     Engine::Vector3 offset{0.0f};
 
     Engine::Vector3 GetPositionOffset(const Engine::Transform*) override { return offset; }
+
+    static void Reflect(Engine::TypeBuilder<MotPosOff>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

@@ -6,6 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // An offset given in a target's own axes (behind and above the player, say), so it turns and scales
@@ -21,6 +26,8 @@ public:
 
     void SetTransform(Engine::Transform* t) override { target = t; }
     Engine::Transform* GetTransform() override { return target.Get(); }
+
+    static void Reflect(Engine::TypeBuilder<MotPosOffRelativeToTarget>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

@@ -8,6 +8,11 @@
 
 #include <optional>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Keeps the world-space offset the moved transform had from an object when first asked, so a rig placed
@@ -24,6 +29,8 @@ public:
 
     void SetTransform(Engine::Transform* t) override { offsetObject = t; }
     Engine::Transform* GetTransform() override { return offsetObject.Get(); }
+
+    static void Reflect(Engine::TypeBuilder<MotPosOffStartOffsetFromTarget>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

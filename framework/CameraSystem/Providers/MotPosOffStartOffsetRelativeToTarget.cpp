@@ -2,9 +2,15 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Transform.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotPosOffStartOffsetRelativeToTarget::Reflect(
+    Engine::TypeBuilder<MotPosOffStartOffsetRelativeToTarget>& t) {
+    t.Field("target", &MotPosOffStartOffsetRelativeToTarget::target);
+}
 
 Engine::Vector3
 MotPosOffStartOffsetRelativeToTarget::GetPositionOffset(const Engine::Transform* currentTransform) {

@@ -8,6 +8,11 @@
 
 #include <optional>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Keeps the offset the moved transform had from a target when first asked, held in the target's own
@@ -25,6 +30,8 @@ public:
 
     void SetTransform(Engine::Transform* t) override { target = t; }
     Engine::Transform* GetTransform() override { return target.Get(); }
+
+    static void Reflect(Engine::TypeBuilder<MotPosOffStartOffsetRelativeToTarget>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

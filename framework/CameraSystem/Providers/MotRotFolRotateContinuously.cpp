@@ -2,9 +2,14 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/QuaternionMath.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotRotFolRotateContinuously::Reflect(Engine::TypeBuilder<MotRotFolRotateContinuously>& t) {
+    t.Field("rotationEulerPerSecond", &MotRotFolRotateContinuously::rotationEulerPerSecond);
+}
 
 Engine::Quaternion MotRotFolRotateContinuously::GetFollowRotation(const Engine::Transform* currentTransform,
                                                                   const Engine::Quaternion&,

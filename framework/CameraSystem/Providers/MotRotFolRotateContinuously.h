@@ -4,6 +4,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Spins the moved transform in its own frame by a fixed rate, ignoring the desired rotation.
@@ -14,6 +19,8 @@ public:
 
     Engine::Quaternion GetFollowRotation(const Engine::Transform* currentTransform,
                                          const Engine::Quaternion& desiredRotation, float deltaTime) override;
+
+    static void Reflect(Engine::TypeBuilder<MotRotFolRotateContinuously>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

@@ -2,6 +2,7 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/QuaternionMath.h"
 
@@ -9,6 +10,13 @@
 #include <cmath>
 
 namespace Tallowmere::CameraSystem {
+
+void MotRotFolSmoothly::Reflect(Engine::TypeBuilder<MotRotFolSmoothly>& t) {
+    t.Field("smoothingCurve", &MotRotFolSmoothly::smoothingCurve);
+    t.Field("baseSpeed", &MotRotFolSmoothly::baseSpeed);
+    t.Field("minDifference", &MotRotFolSmoothly::minDifference);
+    t.Field("maxDifference", &MotRotFolSmoothly::maxDifference);
+}
 
 Engine::Quaternion MotRotFolSmoothly::GetFollowRotation(const Engine::Transform* currentTransform,
                                                         const Engine::Quaternion& desiredRotation,

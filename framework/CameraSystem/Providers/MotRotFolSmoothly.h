@@ -5,6 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Turns toward the desired rotation at a speed the remaining angle sets: differences of minDifference or
@@ -20,6 +25,8 @@ public:
 
     Engine::Quaternion GetFollowRotation(const Engine::Transform* currentTransform,
                                          const Engine::Quaternion& desiredRotation, float deltaTime) override;
+
+    static void Reflect(Engine::TypeBuilder<MotRotFolSmoothly>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

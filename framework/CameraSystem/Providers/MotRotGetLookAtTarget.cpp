@@ -2,10 +2,16 @@
 
 #include "framework/CameraSystem/MotionMath.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotRotGetLookAtTarget::Reflect(Engine::TypeBuilder<MotRotGetLookAtTarget>& t) {
+    t.Field("target", &MotRotGetLookAtTarget::target);
+    t.Field("allowTilt", &MotRotGetLookAtTarget::allowTilt);
+}
 
 Engine::Quaternion MotRotGetLookAtTarget::GetTargetRotation(const Engine::Transform* currentTransform) {
     Engine::Vector3 view = target->Position() - MotionMath::CurrentPosition(currentTransform);

@@ -6,6 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Aims the moved transform's forward axis at a target, with world up as up. Without tilt the view
@@ -22,6 +27,8 @@ public:
 
     void SetTransform(Engine::Transform* t) override { target = t; }
     Engine::Transform* GetTransform() override { return target.Get(); }
+
+    static void Reflect(Engine::TypeBuilder<MotRotGetLookAtTarget>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

@@ -5,6 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/QuaternionMath.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Aims at a fixed rotation, given as Euler angles in degrees.
@@ -15,6 +20,8 @@ public:
     Engine::Quaternion GetTargetRotation(const Engine::Transform*) override {
         return Engine::Quat::Euler(rotation);
     }
+
+    static void Reflect(Engine::TypeBuilder<MotRotGetStatic>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

@@ -7,6 +7,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Aims at a target's world rotation (a camera that looks where an object looks).
@@ -20,6 +25,8 @@ public:
 
     void SetTransform(Engine::Transform* t) override { target = t; }
     Engine::Transform* GetTransform() override { return target.Get(); }
+
+    static void Reflect(Engine::TypeBuilder<MotRotGetTarget>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

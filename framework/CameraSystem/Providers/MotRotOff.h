@@ -5,6 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/QuaternionMath.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // A constant rotation offset, given as Euler angles in degrees.
@@ -15,6 +20,8 @@ public:
     Engine::Quaternion GetRotationOffset(const Engine::Transform*) override {
         return Engine::Quat::Euler(offset);
     }
+
+    static void Reflect(Engine::TypeBuilder<MotRotOff>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

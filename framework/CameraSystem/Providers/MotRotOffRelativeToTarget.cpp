@@ -1,11 +1,16 @@
 #include "framework/CameraSystem/Providers/MotRotOffRelativeToTarget.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
 
 namespace Tallowmere::CameraSystem {
+
+void MotRotOffRelativeToTarget::Reflect(Engine::TypeBuilder<MotRotOffRelativeToTarget>& t) {
+    t.Field("_positionProvider", &MotRotOffRelativeToTarget::_positionProvider);
+}
 
 void MotRotOffRelativeToTarget::Start() {
     _positionProvider = GetComponent<IPositionProvider>();

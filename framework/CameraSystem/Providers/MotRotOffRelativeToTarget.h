@@ -6,6 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // A rotation offset fixed when the component starts: the look rotation from this object toward where
@@ -18,6 +23,8 @@ public:
 
     void Start() override;
     Engine::Quaternion GetRotationOffset(const Engine::Transform*) override { return _offset; }
+
+    static void Reflect(Engine::TypeBuilder<MotRotOffRelativeToTarget>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

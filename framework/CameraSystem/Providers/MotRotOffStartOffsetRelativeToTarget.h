@@ -8,6 +8,11 @@
 
 #include <optional>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::CameraSystem {
 
 // Keeps, from the first time it is asked, the turn between a target's forward axis and the camera
@@ -24,6 +29,8 @@ public:
 
     void SetTransform(Engine::Transform* t) override { target = t; }
     Engine::Transform* GetTransform() override { return target.Get(); }
+
+    static void Reflect(Engine::TypeBuilder<MotRotOffStartOffsetRelativeToTarget>& t);
 };
 
 } // namespace Tallowmere::CameraSystem

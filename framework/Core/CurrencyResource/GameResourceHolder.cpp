@@ -1,10 +1,15 @@
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace Tallowmere::Core {
+
+void GameResourceHolder::Reflect(Engine::TypeBuilder<GameResourceHolder>& t) {
+    t.Method("SaveResources", &GameResourceHolder::SaveResources);
+}
 
 void GameResourceHolder::Awake() {
     if (!I) I = this;

@@ -6,6 +6,11 @@
 
 #include <string_view>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // The game's one resource holder, reached through GameResourceHolder::I. Its whole-number resource "coin"
@@ -35,6 +40,8 @@ public:
     // write it together with other values and save once. False, writing nothing, before the load.
     bool WriteResources();
     bool HasLoadedResources() const { return m_loaded; }
+
+    static void Reflect(Engine::TypeBuilder<GameResourceHolder>& t);
 
 private:
     bool m_loaded = false;

@@ -4,6 +4,11 @@
 
 #include <utility>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // The base of the two resource kinds: a named amount of one ResourceType held by a ResourceHolder. A
@@ -21,6 +26,8 @@ public:
 
     // Announces the current amount to the listeners, whether or not it changed.
     virtual void FireChangeEvent() {}
+
+    static void Reflect(Engine::TypeBuilder<Resource>& t);
 
 protected:
     ResourceType type;

@@ -1,8 +1,14 @@
 #include "framework/Core/CurrencyResource/ResourceDatabase.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <stdexcept>
 
 namespace Tallowmere::Core {
+
+void ResourceDatabase::Reflect(Engine::TypeBuilder<ResourceDatabase>& t) {
+    t.Field("_resources", &ResourceDatabase::_resources);
+}
 
 const ResourceType& ResourceDatabase::GetResource(std::string_view resourceName) const {
     auto it = _resources.find(std::string(resourceName));

@@ -3,11 +3,15 @@
 #include "framework/Core/CurrencyResource/ResourceType.h"
 
 #include "engine/content/DataAsset.h"
-#include "engine/core/Object.h"
 
 #include <map>
 #include <string>
 #include <string_view>
+
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Tallowmere::Core {
 
@@ -23,6 +27,8 @@ public:
     const ResourceMap& Resources() const { return _resources; }
     // Throws std::out_of_range when the database has no kind of that name.
     const ResourceType& GetResource(std::string_view resourceName) const;
+
+    static void Reflect(Engine::TypeBuilder<ResourceDatabase>& t);
 };
 
 } // namespace Tallowmere::Core

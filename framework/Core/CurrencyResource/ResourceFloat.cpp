@@ -1,11 +1,17 @@
 #include "framework/Core/CurrencyResource/ResourceFloat.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 
 #include <cmath>
 
 namespace Tallowmere::Core {
+
+void ResourceFloat::Reflect(Engine::TypeBuilder<ResourceFloat>& t) {
+    t.Field("Range", &ResourceFloat::Range);
+    t.Property("_amount", &ResourceFloat::Amount, &ResourceFloat::SetAmount);
+}
 
 void ResourceFloat::SetAmount(float value) {
     if (!std::isfinite(value)) {

@@ -5,6 +5,11 @@
 
 #include "engine/core/Event.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // A decimal resource. The same rules as ResourceInt with float amounts; a value that is not a finite
@@ -29,6 +34,8 @@ public:
     bool TrySpend(float spending);
 
     void FireChangeEvent() override;
+
+    static void Reflect(Engine::TypeBuilder<ResourceFloat>& t);
 
 private:
     bool TrySet(float target);

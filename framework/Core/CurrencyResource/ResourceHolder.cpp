@@ -1,9 +1,17 @@
 #include "framework/Core/CurrencyResource/ResourceHolder.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace Tallowmere::Core {
+
+void ResourceHolder::Reflect(Engine::TypeBuilder<ResourceHolder>& t) {
+    t.Field("_resourceDatabase", &ResourceHolder::_resourceDatabase);
+    t.Field("_resourceTypes", &ResourceHolder::_resourceTypes);
+    t.Field("_resources", &ResourceHolder::_resources);
+}
 
 Resource& ResourceHolder::GetResource(std::string_view resourceKey) const {
     auto it = _resources.find(std::string(resourceKey));

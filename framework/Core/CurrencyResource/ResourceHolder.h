@@ -14,6 +14,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // The set of resources one scene object has, chosen by name from a resource database. The holder owns
@@ -46,6 +51,8 @@ public:
     // Authoring-time check: makes a resource for every listed name that has none, drops resources that
     // are no longer listed and pulls every amount into its range. Does nothing without a database.
     void OnValidate();
+
+    static void Reflect(Engine::TypeBuilder<ResourceHolder>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -2,7 +2,14 @@
 
 #include "framework/Core/CurrencyResource/SaturatingMath.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Core {
+
+void ResourceInt::Reflect(Engine::TypeBuilder<ResourceInt>& t) {
+    t.Field("Range", &ResourceInt::Range);
+    t.Property("_amount", &ResourceInt::Amount, &ResourceInt::SetAmount);
+}
 
 void ResourceInt::SetAmount(int32_t value) {
     const int32_t clamped = Range.Clamp(value);

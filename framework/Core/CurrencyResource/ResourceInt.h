@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // A whole-number resource (the coin balance). Its amount stays inside Range and every change is
@@ -35,6 +40,8 @@ public:
     bool TrySpend(int32_t spending);
 
     void FireChangeEvent() override;
+
+    static void Reflect(Engine::TypeBuilder<ResourceInt>& t);
 
 private:
     bool TrySet(int32_t target);

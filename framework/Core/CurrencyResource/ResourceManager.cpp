@@ -2,10 +2,18 @@
 
 #include "framework/Core/CurrencyResource/SaturatingMath.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace Tallowmere::Core {
+
+void ResourceManager::Reflect(Engine::TypeBuilder<ResourceManager>& t) {
+    t.Field("SkillPoints", &ResourceManager::SkillPoints);
+    t.Field("Level", &ResourceManager::Level);
+    t.Field("ExperienceThresholds", &ResourceManager::ExperienceThresholds);
+}
 
 void ResourceManager::SetExperiencePoints(int value) {
     _experiencePoints = value;

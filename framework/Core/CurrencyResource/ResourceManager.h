@@ -6,6 +6,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Keeps experience, the level reached from it and unspent skill points for the level and skill-point
@@ -33,6 +38,8 @@ public:
     void LevelUpControl();
     // The total experience of the first `level` thresholds; 0 for level 0 or less.
     int ExperienceRequiredForLevel(int level) const;
+
+    static void Reflect(Engine::TypeBuilder<ResourceManager>& t);
 
 private:
     int _experiencePoints = 0;

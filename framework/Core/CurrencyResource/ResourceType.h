@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // One kind of countable quantity (coins, juice, ...), authored inside a ResourceDatabase. Holders look
@@ -13,6 +18,8 @@ struct ResourceType {
     std::string Sprite;
     // True: held as a whole number (ResourceInt); false: as a decimal number (ResourceFloat).
     bool UseInteger = true;
+
+    static void Reflect(Engine::TypeBuilder<ResourceType>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // The valid range of a resource's amount: inclusive bounds that each apply only when switched on. The
@@ -27,6 +32,9 @@ public:
         if (HasMax && value > Max) return false;
         return true;
     }
+
+    // Defined for int32_t and float, described for content as ValueRangeInt and ValueRangeFloat.
+    static void Reflect(Engine::TypeBuilder<ValueRange>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -23,6 +23,15 @@ struct Hash128 {
 
 } // namespace Tallowmere::Core
 
+namespace Tallowmere::Engine {
+// Content reads and copies the key through its own codec (framework/Core/Juice/Hash128Codec.h): declared
+// here so that a field of this type cannot fall back to the record codec where that header is missing.
+template <class T, class Enable>
+struct Codec;
+template <>
+struct Codec<Core::Hash128, void>;
+} // namespace Tallowmere::Engine
+
 template <>
 struct std::hash<Tallowmere::Core::Hash128> {
     size_t operator()(const Tallowmere::Core::Hash128& h) const noexcept {

@@ -1,7 +1,7 @@
 #pragma once
 // How content reads, writes and copies a juice's identity key: 32 hexadecimal digits, high half
 // first. A copy draws a fresh key from HashMaker, so instantiated and cloned juices never share one.
-// Include it only where the juice types are registered (JuiceTypes.cpp).
+// Included where a juice's fields are described (Juice.cpp).
 
 #include "framework/Core/Helpers/Hash128.h"
 #include "framework/Core/Helpers/HashMaker.h"

@@ -1,10 +1,27 @@
 #include "framework/Core/Juice/Juice.h"
 
 #include "framework/Core/Helpers/HashMaker.h"
+#include "framework/Core/Juice/Hash128Codec.h"
 #include "framework/Core/Juice/JuiceCurves.h"
 #include "framework/Core/Juice/JuiceManager.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Core {
+
+void Juice::Reflect(Engine::TypeBuilder<Juice>& t) {
+    t.Field("Hash", &Juice::Hash).Identity([](Hash128& hash) { hash = HashMaker::GenerateHash(); });
+    t.Field("TargetTransform", &Juice::TargetTransform);
+    t.Field("JuiceCurves", &Juice::JuiceCurves);
+    t.Field("Duration", &Juice::Duration);
+    t.Field("SpawnFx", &Juice::SpawnFx);
+    t.Field("ParentType", &Juice::ParentType);
+    t.Field("StartFx", &Juice::StartFx);
+    t.Field("EndFx", &Juice::EndFx);
+    t.Field("Haptic", &Juice::Haptic);
+    t.Field("StartHaptic", &Juice::StartHaptic);
+    t.Field("EndHaptic", &Juice::EndHaptic);
+}
 
 Juice::Juice() : Hash(HashMaker::GenerateHash()) {}
 

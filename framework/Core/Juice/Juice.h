@@ -8,6 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Haptics.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 class JuiceCurves;
@@ -56,6 +61,8 @@ public:
     // A new idle juice with a fresh Hash and the target, curves, duration and effect settings of this
     // one, without the haptic settings (Haptic off, both kinds None).
     Juice Copy() const;
+
+    static void Reflect(Engine::TypeBuilder<Juice>& t);
 
 private:
     void CopySettings(const Juice& other);

@@ -3,6 +3,11 @@
 #include "engine/content/DataAsset.h"
 #include "engine/core/Curve.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // The curves of a juice: per axis, the absolute local position, local scale and local Euler angle
@@ -22,6 +27,8 @@ public:
     Engine::Curve XRotationCurve = Engine::Curve::Linear(0, 0, 1, 0);
     Engine::Curve YRotationCurve = Engine::Curve::Linear(0, 0, 1, 0);
     Engine::Curve ZRotationCurve = Engine::Curve::Linear(0, 0, 1, 0);
+
+    static void Reflect(Engine::TypeBuilder<JuiceCurves>& t);
 };
 
 } // namespace Tallowmere::Core

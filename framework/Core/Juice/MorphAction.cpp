@@ -1,8 +1,24 @@
 #include "framework/Core/Juice/MorphAction.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Core {
 
 using namespace Engine;
+
+void MorphAction::Reflect(Engine::TypeBuilder<MorphAction>& t) {
+    t.Field("ObjectsToEnable", &MorphAction::ObjectsToEnable);
+    t.Field("ObjectsToDisable", &MorphAction::ObjectsToDisable);
+    t.Field("ComponentsToEnable", &MorphAction::ComponentsToEnable);
+    t.Field("ComponentsToDisable", &MorphAction::ComponentsToDisable);
+    t.Field("ParticlesToPlay", &MorphAction::ParticlesToPlay);
+    t.Field("ParticlesToEmit", &MorphAction::ParticlesToEmit);
+    t.Field("ParticlesToStop", &MorphAction::ParticlesToStop);
+    t.Field("ParticlesToKill", &MorphAction::ParticlesToKill);
+    t.Field("SoundsToPlay", &MorphAction::SoundsToPlay);
+    t.Field("SoundsToStop", &MorphAction::SoundsToStop);
+    t.Field("TargetAnimator", &MorphAction::TargetAnimator);
+}
 
 void MorphAction::Morph() const {
     ObjectsToEnable.Prepare();

@@ -9,6 +9,11 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // A bundle of scene changes configured in a component's settings and applied in one call: objects
@@ -32,6 +37,8 @@ struct MorphAction {
     // kills and stops sounds first, and switches on, enables, plays, emits and plays sounds after.
     // Elements that no longer exist are skipped; the lists are not changed.
     void Morph() const;
+
+    static void Reflect(Engine::TypeBuilder<MorphAction>& t);
 };
 
 } // namespace Tallowmere::Core

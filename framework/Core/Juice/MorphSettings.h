@@ -8,6 +8,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // One group of a MorphAction: the elements it acts on (scene objects, components, particle systems or
@@ -54,6 +59,10 @@ struct MorphSettings {
         for (const Engine::Ref<T>& element : ObjectsToMorph)
             if (T* item = element.Get()) action(*item);
     }
+
+    // Defined for the four element kinds of MorphAction (MorphSettingsGameObject, ...Component,
+    // ...ParticleSystem, ...AudioSource in content).
+    static void Reflect(Engine::TypeBuilder<MorphSettings>& t);
 
 private:
     // A component stands for its object's transform, as an object does.

@@ -1,10 +1,15 @@
 #include "framework/Core/TransformSetter/TransformSetter.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 #include <stdexcept>
 
 namespace Tallowmere::Core {
+
+void TransformSetter::Reflect(Engine::TypeBuilder<TransformSetter>& t) {
+    t.Field("TargetTag", &TransformSetter::TargetTag).AsTag();
+}
 
 void TransformSetter::OnLevelInitialized() {
     LevelSingleton<TransformSetter>::OnLevelInitialized();

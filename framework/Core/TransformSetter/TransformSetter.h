@@ -7,6 +7,11 @@
 #include <string>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Tallowmere::Engine {
 class Transform;
 }
 
@@ -29,6 +34,8 @@ public:
     void OnLevelInitialized() override;
     // Raises OnTransformChanged with t.
     void ChangeTransform(Engine::Transform* t);
+
+    static void Reflect(Engine::TypeBuilder<TransformSetter>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -2,9 +2,14 @@
 
 #include "framework/Core/TransformSetter/TransformSetter.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Core {
+
+void TransformSetterListener::Reflect(Engine::TypeBuilder<TransformSetterListener>& t) {
+    t.Field("UsersOverride", &TransformSetterListener::UsersOverride);
+}
 
 void TransformSetterListener::Awake() {
     _transformUsers.clear();

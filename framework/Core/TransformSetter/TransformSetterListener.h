@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Passes every transform the TransformSetter hands out to its users, in order: the components listed
@@ -23,6 +28,8 @@ public:
     void HandleTransformChanged(Engine::Transform* t);
 
     const std::vector<Engine::Ref<ITransformUser>>& TransformUsers() const { return _transformUsers; }
+
+    static void Reflect(Engine::TypeBuilder<TransformSetterListener>& t);
 
 private:
     std::vector<Engine::Ref<ITransformUser>> _transformUsers;

@@ -2,12 +2,22 @@
 
 #include "framework/Core/PhysicsManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Tallowmere::Core {
+
+void CustomGravity::Reflect(Engine::TypeBuilder<CustomGravity>& t) {
+    t.Field("IsGravityOn", &CustomGravity::IsGravityOn);
+    t.Field("_useGlobalScale", &CustomGravity::_useGlobalScale);
+    t.Field("_gravityScale", &CustomGravity::_gravityScale);
+    t.Field("_rb", &CustomGravity::_rb);
+    t.Method("SetScale", &CustomGravity::SetScale);
+    t.Method("SetScaleOnChange", &CustomGravity::SetScaleOnChange);
+}
 
 namespace {
 void ReportOnce(const Engine::Component* owner, bool& reported, const char* text) {

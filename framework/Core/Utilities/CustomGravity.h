@@ -4,6 +4,11 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Tallowmere::Engine {
 class Rigidbody;
 }
 
@@ -29,6 +34,8 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+
+    static void Reflect(Engine::TypeBuilder<CustomGravity>& t);
 
 private:
     bool m_reportedBody = false;

@@ -1,8 +1,14 @@
 #include "framework/Core/Utilities/DestroyChildObjects.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Core {
+
+void DestroyChildObjects::Reflect(Engine::TypeBuilder<DestroyChildObjects>& t) {
+    t.Field("_parent", &DestroyChildObjects::_parent);
+    t.Method("DestroyChilds", &DestroyChildObjects::DestroyChilds);
+}
 
 void DestroyChildObjects::DestroyChilds() {
     if (!_parent) return;

@@ -3,6 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Spins its object by a fixed amount of Euler degrees every physics step (per step, not per second).
@@ -14,6 +19,8 @@ public:
     Engine::Vector3 _rotationAxes{0.0f};
 
     void FixedUpdate() override;
+
+    static void Reflect(Engine::TypeBuilder<RotateContinuously>& t);
 };
 
 } // namespace Tallowmere::Core

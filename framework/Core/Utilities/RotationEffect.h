@@ -2,6 +2,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Turns its object about the world z axis by a fixed number of degrees every physics step, setting the
@@ -14,6 +19,8 @@ public:
     float _rotation = 0.0f;
 
     void FixedUpdate() override;
+
+    static void Reflect(Engine::TypeBuilder<RotationEffect>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -5,6 +5,11 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Tallowmere::Engine {
 class Rigidbody;
 }
 
@@ -23,6 +28,8 @@ public:
     void Teleport();
 
     void Awake() override;
+
+    static void Reflect(Engine::TypeBuilder<SetStartingSpeed>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -1,5 +1,6 @@
 #include "framework/Core/Utilities/SinusMovement.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -8,6 +9,12 @@
 #include <cmath>
 
 namespace Tallowmere::Core {
+
+void SinusMovement::Reflect(Engine::TypeBuilder<SinusMovement>& t) {
+    t.Field("IsActive", &SinusMovement::IsActive);
+    t.Field("_totalTime", &SinusMovement::_totalTime);
+    t.Field("_length", &SinusMovement::_length);
+}
 
 namespace Mathf = Engine::Mathf;
 

@@ -3,6 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Bobs its object up and down along the local y axis: it starts at its origin, rises first, and moves
@@ -21,6 +26,8 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+
+    static void Reflect(Engine::TypeBuilder<SinusMovement>& t);
 };
 
 } // namespace Tallowmere::Core

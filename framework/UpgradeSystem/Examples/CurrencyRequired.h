@@ -2,6 +2,11 @@
 
 #include "framework/UpgradeSystem/UpgradeRequirement.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::UpgradeSystem {
 
 // The sample requirement of UpgradeExample: an amount of its plain currency counter. It has no logic of
@@ -11,6 +16,8 @@ public:
     int RequiredAmount = 0;
 
     float EvaluateRequirement() const override { return 1.0f; }
+
+    static void Reflect(Engine::TypeBuilder<CurrencyRequired>& t);
 };
 
 } // namespace Tallowmere::UpgradeSystem

@@ -2,10 +2,16 @@
 
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace Tallowmere::UpgradeSystem {
+
+void CoinRequirement::Reflect(Engine::TypeBuilder<CoinRequirement>& t) {
+    t.Field("_cost", &CoinRequirement::_cost);
+}
 
 Core::ResourceInt& CoinRequirement::Coins() {
     Core::ResourceInt* coins =

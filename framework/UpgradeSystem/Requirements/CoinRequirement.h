@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 class ResourceInt;
 }
@@ -24,6 +29,8 @@ public:
     // The cost followed by "$" ("150$").
     std::string GetRequirementDisplay(bool bringResourcesBack) const override;
     ResourceSpending Spending() const override;
+
+    static void Reflect(Engine::TypeBuilder<CoinRequirement>& t);
 
 private:
     static Core::ResourceInt& Coins();

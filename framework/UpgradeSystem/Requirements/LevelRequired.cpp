@@ -2,7 +2,13 @@
 
 #include "framework/Core/CurrencyResource/ResourceManager.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::UpgradeSystem {
+
+void LevelRequired::Reflect(Engine::TypeBuilder<LevelRequired>& t) {
+    t.Field("_levelRequired", &LevelRequired::_levelRequired);
+}
 
 float LevelRequired::EvaluateRequirement() const {
     const int level = Core::ResourceManager::I->Level;

@@ -3,7 +3,13 @@
 #include "framework/Core/CurrencyResource/ResourceManager.h"
 #include "framework/Core/CurrencyResource/SaturatingMath.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::UpgradeSystem {
+
+void SkillPointsRequired::Reflect(Engine::TypeBuilder<SkillPointsRequired>& t) {
+    t.Field("_requiredSkillPoint", &SkillPointsRequired::_requiredSkillPoint);
+}
 
 float SkillPointsRequired::EvaluateRequirement() const {
     return Core::ResourceManager::I->SkillPoints < _requiredSkillPoint ? 0.0f : 1.0f;

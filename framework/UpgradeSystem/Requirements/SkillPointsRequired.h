@@ -2,6 +2,11 @@
 
 #include "framework/UpgradeSystem/UpgradeRequirement.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::UpgradeSystem {
 
 // A number of unspent skill points (ResourceManager::I->SkillPoints), spent when the stage is bought.
@@ -12,6 +17,8 @@ public:
 
     float EvaluateRequirement() const override;
     bool Process(bool bringResourcesBack) override;
+
+    static void Reflect(Engine::TypeBuilder<SkillPointsRequired>& t);
 };
 
 } // namespace Tallowmere::UpgradeSystem

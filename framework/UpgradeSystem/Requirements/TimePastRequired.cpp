@@ -1,8 +1,13 @@
 #include "framework/UpgradeSystem/Requirements/TimePastRequired.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Time.h"
 
 namespace Tallowmere::UpgradeSystem {
+
+void TimePastRequired::Reflect(Engine::TypeBuilder<TimePastRequired>& t) {
+    t.Field("_requiredTimeSignature", &TimePastRequired::_requiredTimeSignature);
+}
 
 float TimePastRequired::EvaluateRequirement() const {
     const float elapsed = Engine::Time::TimeSinceLevelLoad();

@@ -3,7 +3,7 @@
 
 #include "JuiceFixture.h"
 
-#include "framework/Core/Juice/JuiceTypes.h"
+#include "framework/FrameworkRegistration.h"
 #include "framework/Core/Juice/MorphAction.h"
 
 #include "engine/content/Content.h"
@@ -31,7 +31,7 @@ public:
 class JuiceContentTest : public JuiceFixture {
 protected:
     JuiceContentTest() {
-        Core::RegisterJuiceTypes(TypeRegistry::Global());
+        RegisterFrameworkTypes(TypeRegistry::Global());
         TypeRegistry::Global().Register<PunchButton, Component>();
         files = std::make_shared<MemoryContentFiles>();
         files->Add("juice/punch.json", R"({"asset": {"$type": "JuiceCurves", "EffectsScale": true,

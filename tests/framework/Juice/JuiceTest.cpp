@@ -1,6 +1,6 @@
 #include "JuiceFixture.h"
 
-#include "framework/Core/Juice/JuiceTypes.h"
+#include "framework/FrameworkRegistration.h"
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
@@ -270,7 +270,7 @@ TEST_F(JuiceTest, WithoutCurvesOrTargetTheJuiceStillRunsItsDurationAndItsPulses)
 }
 
 TEST_F(JuiceTest, InstantiatedCopiesOfAJuiceHaveTheirOwnKeysAndDoNotStopEachOther) {
-    Core::RegisterJuiceTypes(TypeRegistry::Global());
+    RegisterFrameworkTypes(TypeRegistry::Global());
     TypeRegistry::Global().Register<JuiceHolder, Component>();
     ScaleUpTo(2.0f);
 

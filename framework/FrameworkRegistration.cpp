@@ -1,0 +1,244 @@
+#include "framework/FrameworkRegistration.h"
+
+#include "framework/CameraSystem/CamController.h"
+#include "framework/CameraSystem/CameraShake.h"
+#include "framework/CameraSystem/DebugTransition.h"
+#include "framework/CameraSystem/MotionController.h"
+#include "framework/CameraSystem/MotionMethod.h"
+#include "framework/CameraSystem/MotionRestriction.h"
+#include "framework/CameraSystem/MotionTransition.h"
+#include "framework/CameraSystem/Providers/CamLimitDistanceFromTarget.h"
+#include "framework/CameraSystem/Providers/CamLimitPosition.h"
+#include "framework/CameraSystem/Providers/CamLimitRotationEuler.h"
+#include "framework/CameraSystem/Providers/CamTransitionPositionWithCurve.h"
+#include "framework/CameraSystem/Providers/CamTransitionRotationWithCurve.h"
+#include "framework/CameraSystem/Providers/MotPosFolOrbitAroundTarget.h"
+#include "framework/CameraSystem/Providers/MotPosFolRigidly.h"
+#include "framework/CameraSystem/Providers/MotPosFolSmoothly.h"
+#include "framework/CameraSystem/Providers/MotPosFolWithCurve.h"
+#include "framework/CameraSystem/Providers/MotPosFolWithSpeedLimit.h"
+#include "framework/CameraSystem/Providers/MotPosGetBetweenTwo.h"
+#include "framework/CameraSystem/Providers/MotPosGetCenterOfGravity.h"
+#include "framework/CameraSystem/Providers/MotPosGetCenterOfTargets.h"
+#include "framework/CameraSystem/Providers/MotPosGetPlayer.h"
+#include "framework/CameraSystem/Providers/MotPosGetTarget.h"
+#include "framework/CameraSystem/Providers/MotPosOff.h"
+#include "framework/CameraSystem/Providers/MotPosOffRelativeToTarget.h"
+#include "framework/CameraSystem/Providers/MotPosOffStartOffsetFromTarget.h"
+#include "framework/CameraSystem/Providers/MotPosOffStartOffsetRelativeToTarget.h"
+#include "framework/CameraSystem/Providers/MotRotFolRotateContinuously.h"
+#include "framework/CameraSystem/Providers/MotRotFolSmoothly.h"
+#include "framework/CameraSystem/Providers/MotRotGetLookAtTarget.h"
+#include "framework/CameraSystem/Providers/MotRotGetPlayer.h"
+#include "framework/CameraSystem/Providers/MotRotGetStatic.h"
+#include "framework/CameraSystem/Providers/MotRotGetTarget.h"
+#include "framework/CameraSystem/Providers/MotRotOff.h"
+#include "framework/CameraSystem/Providers/MotRotOffRelativeToTarget.h"
+#include "framework/CameraSystem/Providers/MotRotOffStartOffsetRelativeToTarget.h"
+#include "framework/CameraSystem/UpdateMethod.h"
+#include "framework/Core/ApplicationManager.h"
+#include "framework/Core/CurrencyResource/GameResourceHolder.h"
+#include "framework/Core/CurrencyResource/Listener.h"
+#include "framework/Core/CurrencyResource/NPC.h"
+#include "framework/Core/CurrencyResource/Resource.h"
+#include "framework/Core/CurrencyResource/ResourceDatabase.h"
+#include "framework/Core/CurrencyResource/ResourceFloat.h"
+#include "framework/Core/CurrencyResource/ResourceHolder.h"
+#include "framework/Core/CurrencyResource/ResourceInt.h"
+#include "framework/Core/CurrencyResource/ResourceManager.h"
+#include "framework/Core/CurrencyResource/ResourceType.h"
+#include "framework/Core/CurrencyResource/ValueRange.h"
+#include "framework/Core/DebugManager.h"
+#include "framework/Core/FadeHandler.h"
+#include "framework/Core/GameManagerBase.h"
+#include "framework/Core/InputManager.h"
+#include "framework/Core/Juice/FxParentType.h"
+#include "framework/Core/Juice/Juice.h"
+#include "framework/Core/Juice/JuiceCurves.h"
+#include "framework/Core/Juice/JuiceManager.h"
+#include "framework/Core/Juice/MorphAction.h"
+#include "framework/Core/Juice/MorphSettings.h"
+#include "framework/Core/LevelBase.h"
+#include "framework/Core/LevelBehaviour.h"
+#include "framework/Core/LevelGroup.h"
+#include "framework/Core/LevelManager.h"
+#include "framework/Core/PhysicsManager.h"
+#include "framework/Core/TransformSetter/TransformSetter.h"
+#include "framework/Core/TransformSetter/TransformSetterListener.h"
+#include "framework/Core/Utilities/CustomGravity.h"
+#include "framework/Core/Utilities/DestroyChildObjects.h"
+#include "framework/Core/Utilities/DisableRendererAtStart.h"
+#include "framework/Core/Utilities/RotateContinuously.h"
+#include "framework/Core/Utilities/RotationEffect.h"
+#include "framework/Core/Utilities/SetStartingSpeed.h"
+#include "framework/Core/Utilities/SinusMovement.h"
+#include "framework/Core/Utilities/SleepRigidbodyOnStart.h"
+#include "framework/ModifierSystem/JuiceOnModifier.h"
+#include "framework/ModifierSystem/ModifiableNumber.h"
+#include "framework/ModifierSystem/Modifier.h"
+#include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/UpgradeSystem/DefaultUpgrade.h"
+#include "framework/UpgradeSystem/Examples/CurrencyRequired.h"
+#include "framework/UpgradeSystem/Examples/ExampleModifier.h"
+#include "framework/UpgradeSystem/Examples/UpgradeExample.h"
+#include "framework/UpgradeSystem/ModifierUpgrade.h"
+#include "framework/UpgradeSystem/Requirements/CoinRequirement.h"
+#include "framework/UpgradeSystem/Requirements/LevelRequired.h"
+#include "framework/UpgradeSystem/Requirements/NotInLevelTwoRequirement.h"
+#include "framework/UpgradeSystem/Requirements/SkillPointsRequired.h"
+#include "framework/UpgradeSystem/Requirements/TimePastRequired.h"
+#include "framework/UpgradeSystem/Upgrade.h"
+#include "framework/UpgradeSystem/UpgradeHolder.h"
+#include "framework/UpgradeSystem/UpgradeRequirement.h"
+#include "framework/UpgradeSystem/UpgradeStage.h"
+
+#include "engine/content/DataAsset.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <cstdint>
+
+namespace Tallowmere {
+
+using Engine::Component;
+using Engine::DataAsset;
+
+// Each type's fields and methods are described by its own Reflect, beside the class. A base comes before
+// the types derived from it.
+void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
+    // The level bus, the single-instance managers of the main scene and the level list.
+    types.Register<Core::LevelBehaviour, Component>();
+    types.Register<Core::LevelBase, Component>();
+    types.Register<Core::LevelGroup>();
+    types.Register<Core::LevelManager, Component>();
+    types.Register<Core::GameManagerBase, Core::LevelBehaviour>();
+    types.Register<Core::FadeHandler, Component>();
+    types.Register<Core::DebugManager, Component>();
+    types.Register<Core::ApplicationManager, Component>();
+    types.Register<Core::PhysicsManager, Component>();
+    types.Register<Core::InputManager, Component>();
+    types.Register<Core::TransformSetter, Core::LevelBehaviour>();
+    types.Register<Core::TransformSetterListener, Component>();
+
+    // Core's small components.
+    types.Register<Core::DestroyChildObjects, Component>();
+    types.Register<Core::RotateContinuously, Component>();
+    types.Register<Core::RotationEffect, Component>();
+    types.Register<Core::SinusMovement, Component>();
+    types.Register<Core::CustomGravity, Component>();
+    types.Register<Core::SetStartingSpeed, Component>();
+    types.Register<Core::SleepRigidbodyOnStart, Component>();
+    types.Register<Core::DisableRendererAtStart, Component>();
+
+    // Resource kinds, holders and the experience keeper. A holder's resources are owned values named by
+    // "$type".
+    types.Register<Core::ResourceType>();
+    types.Register<Core::ValueRange<int32_t>>("ValueRangeInt");
+    types.Register<Core::ValueRange<float>>("ValueRangeFloat");
+    types.Register<Core::ResourceDatabase, DataAsset>();
+    types.Register<Core::Resource>();
+    types.Register<Core::ResourceInt, Core::Resource>();
+    types.Register<Core::ResourceFloat, Core::Resource>();
+    types.Register<Core::ResourceHolder, Component>();
+    types.Register<Core::GameResourceHolder, Core::ResourceHolder>();
+    types.Register<Core::ResourceManager, Component>();
+    types.Register<Core::Listener, Component>();
+    types.Register<Core::NPC, Component>();
+
+    // Modifiers and the numbers they change.
+    types.Register<ModifierSystem::Modifier>();
+    types.Register<ModifierSystem::ModifiableNumber>();
+    types.Register<ModifierSystem::ModifierHandler, Component>();
+
+    // Upgrades, their stages and the requirements a stage may have.
+    types.Register<UpgradeSystem::UpgradeRequirement, DataAsset>();
+    types.Register<UpgradeSystem::CoinRequirement, UpgradeSystem::UpgradeRequirement>();
+    types.Register<UpgradeSystem::LevelRequired, UpgradeSystem::UpgradeRequirement>();
+    types.Register<UpgradeSystem::NotInLevelTwoRequirement, UpgradeSystem::UpgradeRequirement>();
+    types.Register<UpgradeSystem::SkillPointsRequired, UpgradeSystem::UpgradeRequirement>();
+    types.Register<UpgradeSystem::TimePastRequired, UpgradeSystem::UpgradeRequirement>();
+    types.Register<UpgradeSystem::CurrencyRequired, UpgradeSystem::UpgradeRequirement>();
+    types.Register<UpgradeSystem::ModifierUpgrade, DataAsset>();
+    types.Register<UpgradeSystem::ExampleModifier, UpgradeSystem::ModifierUpgrade>();
+    types.Register<UpgradeSystem::UpgradeStage>();
+    types.Register<UpgradeSystem::Upgrade, Component>();
+    types.Register<UpgradeSystem::DefaultUpgrade, UpgradeSystem::Upgrade>();
+    types.Register<UpgradeSystem::UpgradeExample, UpgradeSystem::Upgrade>();
+    types.Register<UpgradeSystem::UpgradeHolder, Component>();
+
+    // The motion controller with its parts, the camera controller and the shake.
+    types.RegisterEnum<CameraSystem::UpdateMethod>(
+        "UpdateMethod", {{"PerFrame", CameraSystem::UpdateMethod::PerFrame},
+                         {"PhysicsStep", CameraSystem::UpdateMethod::PhysicsStep},
+                         {"LatePerFrame", CameraSystem::UpdateMethod::LatePerFrame}});
+    types.Register<CameraSystem::MotionMethod, Component>();
+    types.Register<CameraSystem::MotionRestriction, Component>();
+    types.Register<CameraSystem::MotionTransition, Component>();
+    types.Register<CameraSystem::MotionController, Component>();
+    types.Register<CameraSystem::CamController, Component>();
+    types.Register<CameraSystem::CameraShake, Component>();
+    types.Register<CameraSystem::DebugTransition, Component>();
+    // Position providers.
+    types.Register<CameraSystem::MotPosGetTarget, Component>();
+    types.Register<CameraSystem::MotPosGetBetweenTwo, Component>();
+    types.Register<CameraSystem::MotPosGetCenterOfTargets, Component>();
+    types.Register<CameraSystem::MotPosGetCenterOfGravity::Target>("MotPosGetCenterOfGravityTarget");
+    types.Register<CameraSystem::MotPosGetCenterOfGravity, Component>();
+    types.Register<CameraSystem::MotPosGetPlayer, Component>();
+    // Position offsets.
+    types.Register<CameraSystem::MotPosOff, Component>();
+    types.Register<CameraSystem::MotPosOffRelativeToTarget, Component>();
+    types.Register<CameraSystem::MotPosOffStartOffsetFromTarget, Component>();
+    types.Register<CameraSystem::MotPosOffStartOffsetRelativeToTarget, Component>();
+    // Position followers.
+    types.Register<CameraSystem::MotPosFolRigidly, Component>();
+    types.Register<CameraSystem::MotPosFolSmoothly, Component>();
+    types.Register<CameraSystem::MotPosFolWithSpeedLimit, Component>();
+    types.Register<CameraSystem::MotPosFolWithCurve, Component>();
+    types.Register<CameraSystem::MotPosFolOrbitAroundTarget, Component>();
+    // Rotation providers, offsets and followers.
+    types.Register<CameraSystem::MotRotGetTarget, Component>();
+    types.Register<CameraSystem::MotRotGetStatic, Component>();
+    types.Register<CameraSystem::MotRotGetLookAtTarget, Component>();
+    types.Register<CameraSystem::MotRotGetPlayer, Component>();
+    types.Register<CameraSystem::MotRotOff, Component>();
+    types.Register<CameraSystem::MotRotOffRelativeToTarget, Component>();
+    types.Register<CameraSystem::MotRotOffStartOffsetRelativeToTarget, Component>();
+    types.Register<CameraSystem::MotRotFolSmoothly, Component>();
+    types.Register<CameraSystem::MotRotFolRotateContinuously, Component>();
+    // Restrictions and transitions.
+    types.Register<CameraSystem::CamLimitPosition, Component>();
+    types.Register<CameraSystem::CamLimitRotationEuler, Component>();
+    types.Register<CameraSystem::CamLimitDistanceFromTarget, Component>();
+    types.Register<CameraSystem::CamTransitionPositionWithCurve, Component>();
+    types.Register<CameraSystem::CamTransitionRotationWithCurve, Component>();
+
+    // Juices and morph actions (records embedded in components), their curves and the manager.
+    types.RegisterEnum<Core::FxParentType>(
+        "FxParentType", {{"This", Core::FxParentType::This}, {"WorldSpace", Core::FxParentType::WorldSpace}});
+    // The platform's haptic kinds, named by the juices that play them.
+    types.RegisterEnum<Engine::HapticKind>("HapticKind", {{"Selection", Engine::HapticKind::Selection},
+                                                          {"Success", Engine::HapticKind::Success},
+                                                          {"Warning", Engine::HapticKind::Warning},
+                                                          {"Failure", Engine::HapticKind::Failure},
+                                                          {"LightImpact", Engine::HapticKind::LightImpact},
+                                                          {"MediumImpact", Engine::HapticKind::MediumImpact},
+                                                          {"HeavyImpact", Engine::HapticKind::HeavyImpact},
+                                                          {"RigidImpact", Engine::HapticKind::RigidImpact},
+                                                          {"SoftImpact", Engine::HapticKind::SoftImpact},
+                                                          {"None", Engine::HapticKind::None}});
+    types.Register<Core::JuiceCurves, DataAsset>();
+    types.Register<Core::Juice>();
+    types.Register<Core::JuiceManager, Component>();
+    types.Register<Core::MorphSettings<Engine::GameObject>>("MorphSettingsGameObject");
+    types.Register<Core::MorphSettings<Component>>("MorphSettingsComponent");
+    types.Register<Core::MorphSettings<Engine::ParticleSystem>>("MorphSettingsParticleSystem");
+    types.Register<Core::MorphSettings<Engine::AudioSource>>("MorphSettingsAudioSource");
+    types.Register<Core::MorphAction>();
+    types.Register<ModifierSystem::JuiceOnModifier, Core::LevelBehaviour>();
+}
+
+} // namespace Tallowmere
