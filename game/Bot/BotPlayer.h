@@ -11,7 +11,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/WorldModule.h"
-#include "game/Game/GameStates.h"
+#include "game/Game/Flow/GameStates.h"
 
 #include <cstdint>
 #include <optional>

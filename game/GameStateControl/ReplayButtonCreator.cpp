@@ -1,6 +1,6 @@
 #include "game/GameStateControl/ReplayButtonCreator.h"
 
-#include "game/Game/MissingReference.h"
+#include "game/Game/Common/MissingReference.h"
 
 namespace Tallowmere::GameStateControl {
 

@@ -4,8 +4,8 @@
 
 #include "tests/game/GameFlowFixture.h"
 
-#include "game/Game/AddNumericModifier.h"
-#include "game/Game/UpgradeManager.h"
+#include "game/Game/Economy/AddNumericModifier.h"
+#include "game/Game/Economy/UpgradeManager.h"
 #include "game/GameTypes.h"
 
 #include "framework/ModifierSystem/ModifiableNumber.h"

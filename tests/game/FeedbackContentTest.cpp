@@ -4,11 +4,11 @@
 
 #include "FeedbackFixture.h"
 
-#include "game/Game/Explosion.h"
-#include "game/Game/JuiceController.h"
-#include "game/Game/SpawnerLevelBehaviour.h"
-#include "game/Game/UpgradeButtonBus.h"
-#include "game/Game/UpgradeUI.h"
+#include "game/Game/Effects/Explosion.h"
+#include "game/Game/Effects/JuiceController.h"
+#include "game/Game/Effects/SpawnerLevelBehaviour.h"
+#include "game/Game/Screens/Upgrades/UpgradeButtonBus.h"
+#include "game/Game/Screens/Upgrades/UpgradeUI.h"
 
 #include "framework/ModifierSystem/JuiceOnModifier.h"
 #include "framework/ModifierSystem/ModifierFeedbackTypes.h"

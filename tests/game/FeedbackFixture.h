@@ -3,10 +3,10 @@
 // registered so that templates can be copied.
 
 #include "apps/game/AllTypes.h"
-#include "game/Game/Condition.h"
+#include "game/Game/Flow/Condition.h"
 #include "game/Game/FeedbackTypes.h"
-#include "game/Game/GameManager.h"
-#include "game/Game/LevelContext.h"
+#include "game/Game/Flow/GameManager.h"
+#include "game/Game/Flow/LevelContext.h"
 #include "game/GameTypes.h"
 
 #include "framework/Core/Juice/Juice.h"

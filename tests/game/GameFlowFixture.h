@@ -6,7 +6,7 @@
 
 #include "tests/framework/LevelFlowFixture.h"
 
-#include "game/Game/GameManager.h"
+#include "game/Game/Flow/GameManager.h"
 #include "game/GameTypes.h"
 
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"

@@ -3,13 +3,13 @@
 
 #include "FeedbackFixture.h"
 
-#include "game/Game/LevelEndUIScript.h"
-#include "game/Game/LevelText.h"
-#include "game/Game/OptionsMenu.h"
-#include "game/Game/ProgressBar.h"
-#include "game/Game/ProgressTracker.h"
-#include "game/Game/UIPauser.h"
-#include "game/Game/VignetteController.h"
+#include "game/Game/Screens/LevelEndUIScript.h"
+#include "game/Game/Screens/LevelText.h"
+#include "game/Game/Screens/OptionsMenu.h"
+#include "game/Game/Screens/ProgressBar.h"
+#include "game/Game/Screens/ProgressTracker.h"
+#include "game/Game/Screens/UIPauser.h"
+#include "game/Game/Screens/VignetteController.h"
 
 #include "framework/Core/LevelBehaviour.h"
 

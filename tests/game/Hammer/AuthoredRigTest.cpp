@@ -5,11 +5,11 @@
 #include "tests/game/GameFlowFixture.h"
 #include "tests/game/Hammer/RigContentTypes.h"
 
-#include "game/Game/Hammer.h"
-#include "game/Game/HammerThrower.h"
-#include "game/Game/Level.h"
-#include "game/Game/Player.h"
-#include "game/Game/UpgradeLoader.h"
+#include "game/Game/Hammer/Hammer.h"
+#include "game/Game/Hammer/HammerThrower.h"
+#include "game/Game/Flow/Level.h"
+#include "game/Game/Hammer/Player.h"
+#include "game/Game/Economy/UpgradeLoader.h"
 
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"

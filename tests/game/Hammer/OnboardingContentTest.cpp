@@ -4,11 +4,11 @@
 
 #include "tests/game/Hammer/HammerFixture.h"
 
-#include "game/Game/HammerShotOnboarding.h"
-#include "game/Game/ObjectTracker.h"
-#include "game/Game/ShootHereArrow.h"
-#include "game/Game/ToggleOnboardingObject.h"
-#include "game/Game/TutorialManager.h"
+#include "game/Game/Onboarding/HammerShotOnboarding.h"
+#include "game/Game/Onboarding/ObjectTracker.h"
+#include "game/Game/Onboarding/ShootHereArrow.h"
+#include "game/Game/Onboarding/ToggleOnboardingObject.h"
+#include "game/Game/Onboarding/TutorialManager.h"
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/content/Instantiate.h"

@@ -3,9 +3,9 @@
 
 #include "tests/game/Hammer/HammerFixture.h"
 
-#include "game/Game/CanvasActivator.h"
-#include "game/Game/GameStartScript.h"
-#include "game/Game/SpawnParent.h"
+#include "game/Game/Screens/CanvasActivator.h"
+#include "game/Game/Screens/GameStartScript.h"
+#include "game/Game/Flow/SpawnParent.h"
 #include "game/GameStateControl/FreezeTimeWhileLevelFinishing.h"
 #include "game/GameStateControl/ReplayButtonCreator.h"
 #include "game/GameStateControl/StopInputsOnLevelFinished.h"

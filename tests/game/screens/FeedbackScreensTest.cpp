@@ -6,11 +6,11 @@
 #include "tests/game/UpgradePanelFixture.h"
 #include "tests/support/ImageCompare.h"
 
-#include "game/Game/LevelEndUIScript.h"
-#include "game/Game/LevelText.h"
-#include "game/Game/ProgressBar.h"
-#include "game/Game/ProgressTracker.h"
-#include "game/Game/VignetteController.h"
+#include "game/Game/Screens/LevelEndUIScript.h"
+#include "game/Game/Screens/LevelText.h"
+#include "game/Game/Screens/ProgressBar.h"
+#include "game/Game/Screens/ProgressTracker.h"
+#include "game/Game/Screens/VignetteController.h"
 
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenContext.h"

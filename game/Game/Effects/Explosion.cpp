@@ -1,0 +1,22 @@
+#include "game/Game/Effects/Explosion.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Haptics.h"
+
+namespace Tallowmere::Game {
+
+using namespace Engine;
+
+void Explosion::Update() {
+    _t += Time::DeltaTime();
+    const float grown = _explosionTime > 0.0f ? _explosionScale * _t / _explosionTime : _explosionScale;
+    transform()->SetLocalScale(Vector3(1.0f) * grown);
+    if (!m_tapped) {
+        m_tapped = true;
+        Haptics::Play(HapticKind::SoftImpact);
+    }
+    if (_t > _explosionTime) Object::Destroy(gameObject());
+}
+
+} // namespace Tallowmere::Game

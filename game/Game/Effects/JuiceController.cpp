@@ -1,0 +1,30 @@
+#include "game/Game/Effects/JuiceController.h"
+
+#include "framework/Core/Juice/JuiceManager.h"
+
+namespace Tallowmere::Game {
+
+using namespace Engine;
+
+void JuiceController::OnEnable() {
+    if (Transform* target = onEnableJuice.TargetTransform.Get()) {
+        startPos = target->Position();
+        startScale = target->LocalScale();
+    }
+    onEnableJuice.Run();
+}
+
+void JuiceController::OnDisable() {
+    // Also runs when the component is destroyed, so the juice never outlives it.
+    if (Core::JuiceManager::I) onEnableJuice.Stop();
+    if (Transform* target = onEnableJuice.TargetTransform.Get()) {
+        target->SetPosition(startPos);
+        target->SetLocalScale(startScale);
+    }
+}
+
+void JuiceController::Run() {
+    onEnableJuice.Run();
+}
+
+} // namespace Tallowmere::Game

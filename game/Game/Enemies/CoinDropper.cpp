@@ -1,0 +1,21 @@
+#include "game/Game/Enemies/CoinDropper.h"
+
+#include "game/Game/Enemies/CoinDrop.h"
+#include "game/Game/Enemies/CoinWorth.h"
+#include "game/Game/Flow/LevelScope.h"
+
+#include "engine/content/Instantiate.h"
+#include "engine/core/GameObject.h"
+
+namespace Tallowmere::Game {
+
+void CoinDropper::Drop() {
+    if (!m_missing.Check(_coinDropTemplate.IsSet(), *this, "_coinDropTemplate", "it drops no coins")) return;
+    CoinDrop* burst =
+        Engine::Instantiate(_coinDropTemplate, Engine::InstantiateOptions()
+                                                   .Parent(LevelScope::SpawnParentFor(gameObject()))
+                                                   .At(transform()->Position()));
+    burst->Drop(CoinWorth::Evaluate(Amount));
+}
+
+} // namespace Tallowmere::Game

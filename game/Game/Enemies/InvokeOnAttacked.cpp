@@ -1,0 +1,27 @@
+#include "game/Game/Enemies/InvokeOnAttacked.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+
+#include <algorithm>
+
+namespace Tallowmere::Game {
+
+void InvokeOnAttacked::OnCollisionEnter(const Engine::Collision& collision) {
+    Attacked(collision.collider);
+}
+
+void InvokeOnAttacked::OnTriggerEnter(Engine::Collider* other) {
+    Attacked(other);
+}
+
+void InvokeOnAttacked::Attacked(const Engine::Collider* other) {
+    if (!other) return;
+    const std::string& tag = other->Tag();
+    if (std::find(_collisionTags.begin(), _collisionTags.end(), tag) == _collisionTags.end()) return;
+    if (InvokeOnce && _isInvoked) return;
+    _isInvoked = true;
+    OnAttacked.Invoke();
+}
+
+} // namespace Tallowmere::Game

@@ -1,0 +1,57 @@
+#include "game/Game/Hammer/PlayerMotion.h"
+
+#include "game/Game/Common/MissingReference.h"
+#include "game/Game/Hammer/Player.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace Tallowmere::Game {
+
+Player* PlayerMotion::GetPlayer() const {
+    return _player.Get();
+}
+
+void PlayerMotion::OnLevelInitialized() {
+    LevelBehaviour::OnLevelInitialized();
+    Engine::GameObject* playerObject = Engine::GameObject::FindWithTag("Player");
+    _player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
+    _playerAnimator = playerObject ? playerObject->GetComponent<Engine::Animator>() : nullptr;
+}
+
+bool PlayerMotion::AllConditionsMet() {
+    for (const auto& condition : MotionConditions) {
+        if (!condition) {
+            MissingReference::Report(this, m_reportedCondition, "condition in MotionConditions",
+                                     "the motion waits");
+            return false;
+        }
+        if (!condition->Evaluate()) return false;
+    }
+    return true;
+}
+
+void PlayerMotion::TryPlay() {
+    if (MotionPlayed || !AllConditionsMet()) return;
+    MotionPlayed = true;
+    StartSequence(Motion());
+}
+
+Engine::Sequence PlayerMotion::Motion() {
+    co_await Engine::WaitSeconds{kMotionDelay};
+    if (!_player) MissingReference::Report(this, m_reportedPlayer, "player", "throwing is not locked");
+    if (!_canThrowHammer && _player) _player->CanThrowHammer = false;
+    Engine::Time::SetTimeScale(1.0f);
+    if (_playerAnimator) {
+        _playerAnimator->Play(_motionAnimationIdentifier);
+    } else {
+        MissingReference::Report(this, m_reportedAnimator, "player animator", "no animation is played");
+    }
+    Engine::Log::Info("play motion", this);
+    co_await Engine::WaitSeconds{_motionTime};
+    if (_player) _player->CanThrowHammer = true;
+}
+
+} // namespace Tallowmere::Game

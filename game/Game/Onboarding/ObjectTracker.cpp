@@ -1,0 +1,31 @@
+#include "game/Game/Onboarding/ObjectTracker.h"
+
+#include "game/Game/Common/MissingReference.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Tallowmere::Game {
+
+void ObjectTracker::EnableOnboarding() {
+    ShowRenderer(true);
+}
+
+void ObjectTracker::DisableOnboarding() {
+    ShowRenderer(false);
+}
+
+void ObjectTracker::ShowRenderer(bool show) {
+    if (!_renderer) {
+        MissingReference::Report(this, m_reportedRenderer, "_renderer", "the arrow is never seen");
+        return;
+    }
+    _renderer->SetEnabled(show);
+}
+
+void ObjectTracker::Update() {
+    if (TargetObject) transform()->SetPosition(TargetObject->transform()->Position() + _trackingOffset);
+}
+
+} // namespace Tallowmere::Game

@@ -1,0 +1,25 @@
+#include "game/Game/Onboarding/ToggleOnboardingObject.h"
+
+#include "game/Game/Common/MissingReference.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Tallowmere::Game {
+
+void ToggleOnboardingObject::EnableOnboarding() {
+    SetTargetActive(true);
+}
+
+void ToggleOnboardingObject::DisableOnboarding() {
+    SetTargetActive(false);
+}
+
+void ToggleOnboardingObject::SetTargetActive(bool active) {
+    if (!_targetObject) {
+        MissingReference::Report(this, m_reportedTarget, "_targetObject", "the prompt is never shown");
+        return;
+    }
+    _targetObject->SetActive(active);
+}
+
+} // namespace Tallowmere::Game

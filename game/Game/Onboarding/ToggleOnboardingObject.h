@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Game/Onboarding/OnboardingObject.h"
+
+#include "engine/core/Object.h"
+
+namespace Tallowmere::Engine {
+class GameObject;
+}
+
+namespace Tallowmere::Game {
+
+// A prompt that is an object of its own (a text, a panel): switched on, _targetObject is activated;
+// switched off, deactivated. The prompt of the hammer-shot onboarding.
+class ToggleOnboardingObject : public OnboardingObject {
+public:
+    Engine::Ref<Engine::GameObject> _targetObject;
+
+    void EnableOnboarding() override;
+    void DisableOnboarding() override;
+
+private:
+    void SetTargetActive(bool active);
+
+    bool m_reportedTarget = false;
+};
+
+} // namespace Tallowmere::Game

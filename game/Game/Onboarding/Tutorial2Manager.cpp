@@ -1,0 +1,25 @@
+#include "game/Game/Onboarding/Tutorial2Manager.h"
+
+#include "game/Game/Common/MissingReference.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Tallowmere::Game {
+
+void Tutorial2Manager::EnableOnboarding() {
+    SetTextActive(true);
+}
+
+void Tutorial2Manager::DisableOnboarding() {
+    SetTextActive(false);
+}
+
+void Tutorial2Manager::SetTextActive(bool active) {
+    if (!shootBarrelText) {
+        MissingReference::Report(this, m_reportedText, "shootBarrelText", "the text is never shown");
+        return;
+    }
+    shootBarrelText->SetActive(active);
+}
+
+} // namespace Tallowmere::Game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Game/Onboarding/OnboardingObject.h"
+
+#include "engine/core/Object.h"
+
+namespace Tallowmere::Engine {
+class GameObject;
+}
+
+namespace Tallowmere::Game {
+
+// The "shoot the barrel" text of the second tutorial level: shown while switched on (from level started
+// unless told otherwise), hidden when switched off and when the level is finished.
+class Tutorial2Manager : public OnboardingObject {
+public:
+    Engine::Ref<Engine::GameObject> shootBarrelText;
+
+    void EnableOnboarding() override;
+    void DisableOnboarding() override;
+
+private:
+    void SetTextActive(bool active);
+
+    bool m_reportedText = false;
+};
+
+} // namespace Tallowmere::Game

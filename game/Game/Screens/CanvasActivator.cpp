@@ -1,0 +1,19 @@
+#include "game/Game/Screens/CanvasActivator.h"
+
+#include "game/Game/Common/MissingReference.h"
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace Tallowmere::Game {
+
+void CanvasActivator::CanvasActivation(bool activationStatus) {
+    if (!startCanvas) {
+        MissingReference::Report(this, m_reportedCanvas, "startCanvas", "the start screen stays as it is");
+        return;
+    }
+    startCanvas->SetAlpha(activationStatus ? 1.0f : 0.0f);
+    startCanvas->blocksRaycasts = activationStatus;
+    startCanvas->interactable = activationStatus;
+}
+
+} // namespace Tallowmere::Game

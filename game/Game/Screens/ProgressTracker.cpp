@@ -1,0 +1,27 @@
+#include "game/Game/Screens/ProgressTracker.h"
+
+#include "engine/core/Log.h"
+
+namespace Tallowmere::Game {
+
+using namespace Engine;
+
+void ProgressTracker::Update() {
+    if (colorChanged) return;
+    if (!_condition) {
+        // A mark whose condition went away can never be met: say so once and leave it as it is.
+        if (!m_reportedMissingCondition) {
+            Log::Warning("ProgressTracker has no condition to watch; the mark stays as it is.", this);
+            m_reportedMissingCondition = true;
+        }
+        return;
+    }
+    if (_condition->Evaluate()) ChangeColor();
+}
+
+void ProgressTracker::ChangeColor() {
+    if (img1) img1->sprite = sprite;
+    colorChanged = true;
+}
+
+} // namespace Tallowmere::Game
