@@ -2,7 +2,13 @@
 
 #include "game/Game/Common/MissingReference.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::GameStateControl {
+
+void ReplayButtonCreator::Reflect(Engine::TypeBuilder<ReplayButtonCreator>& t) {
+    t.Field("_replayButton", &ReplayButtonCreator::_replayButton);
+}
 
 void ReplayButtonCreator::LoseGame() {
     Show(true);

@@ -5,6 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::GameStateControl {
 
 // Shows the replay button when a level is finished and hides it when the level is closed.
@@ -14,6 +19,8 @@ public:
 
     void LoseGame() override;
     void ResetResult() override;
+
+    static void Reflect(Engine::TypeBuilder<ReplayButtonCreator>& t);
 
 private:
     void Show(bool shown);

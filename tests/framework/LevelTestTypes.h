@@ -4,7 +4,7 @@
 
 #include "framework/Core/LevelBase.h"
 #include "framework/Core/LevelBehaviour.h"
-#include "framework/FrameworkTypes.h"
+#include "framework/FrameworkRegistration.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"

@@ -4,10 +4,8 @@
 
 #include "apps/game/AllTypes.h"
 #include "game/Game/Flow/Condition.h"
-#include "game/Game/FeedbackTypes.h"
 #include "game/Game/Flow/GameManager.h"
 #include "game/Game/Flow/LevelContext.h"
-#include "game/GameTypes.h"
 
 #include "framework/Core/Juice/Juice.h"
 #include "framework/Core/Juice/JuiceCurves.h"
@@ -46,7 +44,6 @@ protected:
         // Every library's types, lower layers first, as the game binary registers them.
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
         Apps::RegisterAllTypes(types);
-        Game::RegisterFeedbackTypes(types);
         levels = Create("Levels")->AddComponent<Core::LevelManager>();
         Engine::GameObject* levelObject = Create("Level");
         level = levelObject;

@@ -2,11 +2,18 @@
 
 #include "game/Game/Economy/UpgradeManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/TextFormat.h"
 
 #include <stdexcept>
 
 namespace Tallowmere::Game {
+
+void AddNumericModifier::Reflect(Engine::TypeBuilder<AddNumericModifier>& t) {
+    t.Field("ModifierToAdd", &AddNumericModifier::ModifierToAdd);
+    t.Field("ModifierType", &AddNumericModifier::ModifierType);
+    t.Field("ModifierTags", &AddNumericModifier::ModifierTags);
+}
 
 void AddNumericModifier::ActivateModifier() {
     UpgradeManager::I->ModifierHandler->AddModifier(ModifierToAdd, ModifierType, ModifierTags);

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The game's modifier upgrade: while its stage is applied, ModifierToAdd sits in the upgrade manager's
@@ -27,6 +32,8 @@ public:
     // fixed format ("0.5", no locale). Throws std::out_of_range for a row of fewer than seven cells and
     // std::invalid_argument for a number cell that is not a number; the asset is unchanged then.
     void ApplyData(std::span<const std::string> data);
+
+    static void Reflect(Engine::TypeBuilder<AddNumericModifier>& t);
 };
 
 } // namespace Tallowmere::Game

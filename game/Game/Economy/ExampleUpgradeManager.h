@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // A sample holder of upgrade categories with no behaviour, for scenes that show upgrades without the
@@ -14,6 +19,8 @@ namespace Tallowmere::Game {
 class ExampleUpgradeManager : public Engine::Component {
 public:
     std::vector<Engine::Ref<UpgradeSystem::UpgradeHolder>> UpgradeCategories;
+
+    static void Reflect(Engine::TypeBuilder<ExampleUpgradeManager>& t);
 };
 
 } // namespace Tallowmere::Game

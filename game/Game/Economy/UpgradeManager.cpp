@@ -2,12 +2,19 @@
 
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace Tallowmere::Game {
+
+void UpgradeManager::Reflect(Engine::TypeBuilder<UpgradeManager>& t) {
+    t.Field("UpgradeCategories", &UpgradeManager::UpgradeCategories);
+    t.Field("ModifierHandler", &UpgradeManager::ModifierHandler);
+    t.Method("SaveUpgrades", &UpgradeManager::SaveUpgrades);
+}
 
 void UpgradeManager::Awake() {
     Singleton::Awake();

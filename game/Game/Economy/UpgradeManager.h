@@ -9,6 +9,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Owns the game's upgrades, grouped in categories (the screens use the first), and the global modifier
@@ -35,6 +40,8 @@ public:
 
     // The upgrades that are restored and saved, in category and list order.
     std::vector<UpgradeSystem::DefaultUpgrade*> SavedUpgrades() const;
+
+    static void Reflect(Engine::TypeBuilder<UpgradeManager>& t);
 
 private:
     void ReportUnsavedUpgrades() const;

@@ -6,6 +6,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Plays one animator state when an authored event asks, optionally only the first time.
@@ -20,6 +25,8 @@ public:
     bool _isPlayed = false;
 
     void Play();
+
+    static void Reflect(Engine::TypeBuilder<AnimationPlayer>& t);
 };
 
 } // namespace Tallowmere::Game

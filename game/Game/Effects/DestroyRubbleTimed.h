@@ -2,6 +2,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Rubble that falls and goes: from its first frame, its colliders switch off after fallTime seconds
@@ -15,6 +20,8 @@ public:
     void Start() override;
     // Disables every collider on this object and below it.
     void DisableChildColliders();
+
+    static void Reflect(Engine::TypeBuilder<DestroyRubbleTimed>& t);
 };
 
 } // namespace Tallowmere::Game

@@ -1,10 +1,16 @@
 #include "game/Game/Effects/Explosion.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Haptics.h"
 
 namespace Tallowmere::Game {
+
+void Explosion::Reflect(Engine::TypeBuilder<Explosion>& t) {
+    t.Field("_explosionScale", &Explosion::_explosionScale);
+    t.Field("_explosionTime", &Explosion::_explosionTime);
+}
 
 using namespace Engine;
 

@@ -2,6 +2,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The growing blast of a hammer-on-hammer hit: its object scales up linearly from nothing to
@@ -15,6 +20,8 @@ public:
     float _t = 0.0f;
 
     void Update() override;
+
+    static void Reflect(Engine::TypeBuilder<Explosion>& t);
 
 private:
     // One tap per explosion: one made just before the level freezes lives on through the end screen

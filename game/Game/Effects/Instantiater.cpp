@@ -3,9 +3,18 @@
 #include "game/Game/Flow/LevelContext.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Game {
+
+void Instantiater::Reflect(Engine::TypeBuilder<Instantiater>& t) {
+    t.Field("_template", &Instantiater::_template);
+    t.Field("_parentTransform", &Instantiater::_parentTransform);
+    t.Field("_destroyAfterwards", &Instantiater::_destroyAfterwards);
+    t.Field("_destroyAfterSeconds", &Instantiater::_destroyAfterSeconds);
+    t.Method("Instantiate", &Instantiater::Instantiate);
+}
 
 using namespace Engine;
 

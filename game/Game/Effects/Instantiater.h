@@ -5,6 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Spawns a copy of its template at its own position when an authored event asks, under the given
@@ -21,6 +26,8 @@ public:
 
     // Nothing without a template.
     void Instantiate();
+
+    static void Reflect(Engine::TypeBuilder<Instantiater>& t);
 };
 
 } // namespace Tallowmere::Game

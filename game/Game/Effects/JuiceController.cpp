@@ -2,7 +2,14 @@
 
 #include "framework/Core/Juice/JuiceManager.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Game {
+
+void JuiceController::Reflect(Engine::TypeBuilder<JuiceController>& t) {
+    t.Field("onEnableJuice", &JuiceController::onEnableJuice);
+    t.Method("Run", &JuiceController::Run);
+}
 
 using namespace Engine;
 

@@ -5,6 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Plays a juice each time its component is enabled and puts the juice's target back where it was when
@@ -20,6 +25,8 @@ public:
     void OnDisable() override;
     // Plays the juice again.
     void Run();
+
+    static void Reflect(Engine::TypeBuilder<JuiceController>& t);
 };
 
 } // namespace Tallowmere::Game

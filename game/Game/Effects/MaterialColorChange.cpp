@@ -1,10 +1,18 @@
 #include "game/Game/Effects/MaterialColorChange.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 
 namespace Tallowmere::Game {
+
+void MaterialColorChange::Reflect(Engine::TypeBuilder<MaterialColorChange>& t) {
+    t.Field("enemyMeshRenderer", &MaterialColorChange::enemyMeshRenderer);
+    t.Field("changeTime", &MaterialColorChange::changeTime);
+    t.Field("endColor", &MaterialColorChange::endColor);
+    t.Method("ChangeColor", &MaterialColorChange::ChangeColor);
+}
 
 using namespace Engine;
 

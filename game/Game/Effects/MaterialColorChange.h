@@ -7,6 +7,11 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Fades one renderer's colour (an enemy's body) from its material's colour to endColor over changeTime
@@ -26,6 +31,8 @@ public:
     void Start() override;
     // Starts the fade unless one is running.
     void ChangeColor();
+
+    static void Reflect(Engine::TypeBuilder<MaterialColorChange>& t);
 
 private:
     Engine::Sequence ChangeRoutine();

@@ -3,10 +3,17 @@
 #include "game/Game/Flow/LevelContext.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace Tallowmere::Game {
+
+void SpawnerLevelBehaviour::Reflect(Engine::TypeBuilder<SpawnerLevelBehaviour>& t) {
+    t.Field("_spawnFrequency", &SpawnerLevelBehaviour::_spawnFrequency);
+    t.Field("_spawnTemplate", &SpawnerLevelBehaviour::_spawnTemplate);
+    t.Method("Spawn", &SpawnerLevelBehaviour::Spawn);
+}
 
 using namespace Engine;
 

@@ -4,6 +4,11 @@
 
 #include "engine/content/TemplateRef.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Spawns its template at its own position every _spawnFrequency seconds of game time from the moment
@@ -21,6 +26,8 @@ public:
     void Update() override;
     // One copy of the template under the active level at this object's position.
     void Spawn();
+
+    static void Reflect(Engine::TypeBuilder<SpawnerLevelBehaviour>& t);
 };
 
 } // namespace Tallowmere::Game

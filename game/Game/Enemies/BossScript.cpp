@@ -5,11 +5,26 @@
 #include "game/Game/Enemies/WalkTowardsPlayer.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Haptics.h"
 
 namespace Tallowmere::Game {
+
+void BossScript::Reflect(Engine::TypeBuilder<BossScript>& t) {
+    t.Field("events", &BossScript::events);
+    t.Field("animator", &BossScript::animator);
+    t.Field("hitabilityCooldown", &BossScript::hitabilityCooldown);
+    t.Field("despawnSeconds", &BossScript::despawnSeconds);
+    t.Field("walkTowardsPlayer", &BossScript::walkTowardsPlayer);
+    t.Field("OnDeath", &BossScript::OnDeath);
+    t.Field("isStationary", &BossScript::isStationary);
+    t.Field("MoveCondition", &BossScript::MoveCondition);
+    t.Method("IncrementHitCount", &BossScript::IncrementHitCount);
+    t.Method("Die", &BossScript::Die);
+    t.Method("StartBoss", &BossScript::StartBoss);
+}
 
 namespace {
 const uint32_t kRun = Engine::Animator::StringToHash("Run");

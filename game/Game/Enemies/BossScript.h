@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Animator;
 }
 
@@ -64,6 +66,8 @@ public:
     void StartBoss();
 
     bool IsDead() const { return m_dead; }
+
+    static void Reflect(Engine::TypeBuilder<BossScript>& t);
 
 private:
     MissingReferenceLog m_missing;

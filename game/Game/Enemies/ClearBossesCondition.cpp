@@ -2,9 +2,15 @@
 
 #include "game/Game/Enemies/BossScript.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace Tallowmere::Game {
+
+void ClearBossesCondition::Reflect(Engine::TypeBuilder<ClearBossesCondition>& t) {
+    t.Field("bosses", &ClearBossesCondition::bosses);
+}
 
 void ClearBossesCondition::Awake() {
     // Empty entries are skipped as the enemies' condition does; they stay in the list.

@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 class BossScript;
@@ -34,6 +39,8 @@ public:
     bool Evaluate() override;
     // Removes the first occurrence of `boss`.
     void RemoveBoss(BossScript* boss);
+
+    static void Reflect(Engine::TypeBuilder<ClearBossesCondition>& t);
 
 private:
     struct Subscription {

@@ -2,9 +2,15 @@
 
 #include "game/Game/Enemies/Enemy.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace Tallowmere::Game {
+
+void ClearEnemiesCondition::Reflect(Engine::TypeBuilder<ClearEnemiesCondition>& t) {
+    t.Field("enemies", &ClearEnemiesCondition::enemies);
+}
 
 void ClearEnemiesCondition::Awake() {
     for (const Engine::Ref<Enemy>& entry : enemies) {

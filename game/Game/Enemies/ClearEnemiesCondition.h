@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 class Enemy;
@@ -34,6 +39,8 @@ public:
     bool Evaluate() override;
     // Removes the first occurrence of `enemy`.
     void RemoveEnemy(Enemy* enemy);
+
+    static void Reflect(Engine::TypeBuilder<ClearEnemiesCondition>& t);
 
 private:
     struct Subscription {

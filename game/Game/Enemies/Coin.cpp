@@ -8,6 +8,7 @@
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 #include "framework/Core/CurrencyResource/ResourceInt.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -18,6 +19,15 @@
 #include "engine/render/Camera.h"
 
 namespace Tallowmere::Game {
+
+void Coin::Reflect(Engine::TypeBuilder<Coin>& t) {
+    t.Field("collectTime", &Coin::collectTime);
+    t.Field("_rb", &Coin::_rb);
+    t.Field("Amount", &Coin::Amount);
+    t.Field("_r", &Coin::_r);
+    t.Method("ReadyToCollect", &Coin::ReadyToCollect);
+    t.Method("Earn", &Coin::Earn);
+}
 
 using Engine::Random;
 using Engine::Vector3;

@@ -13,6 +13,8 @@ namespace Tallowmere::Core {
 class ResourceInt;
 }
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Rigidbody;
 }
 
@@ -59,6 +61,8 @@ public:
     // Adds the worth (truncated toward zero) to the "coin" resource unless that leaves its range, taps
     // the haptics softly and removes the coin.
     void Earn();
+
+    static void Reflect(Engine::TypeBuilder<Coin>& t);
 
 private:
     Engine::Sequence Collect();

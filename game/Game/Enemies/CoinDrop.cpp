@@ -4,11 +4,20 @@
 #include "game/Game/Flow/LevelScope.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Tallowmere::Game {
+
+void CoinDrop::Reflect(Engine::TypeBuilder<CoinDrop>& t) {
+    t.Field("_forcePowerMin", &CoinDrop::_forcePowerMin);
+    t.Field("_forcePowerMax", &CoinDrop::_forcePowerMax);
+    t.Field("_coinTemplate", &CoinDrop::_coinTemplate);
+    t.Field("_range", &CoinDrop::_range);
+    t.Method("Drop", &CoinDrop::Drop);
+}
 
 using Engine::Random;
 using Engine::Vector3;

@@ -5,6 +5,11 @@
 #include "engine/content/TemplateRef.h"
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 class Coin;
@@ -23,6 +28,8 @@ public:
 
     // Spawns `amount` coins (none for 0 or less).
     void Drop(int amount);
+
+    static void Reflect(Engine::TypeBuilder<CoinDrop>& t);
 
 private:
     MissingReferenceLog m_missing;

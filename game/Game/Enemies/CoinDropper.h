@@ -7,6 +7,11 @@
 #include "engine/content/TemplateRef.h"
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 class CoinDrop;
@@ -23,6 +28,8 @@ public:
     // A burst at the dropper's position, in the dropper's level, with Amount coins (truncated toward
     // zero).
     void Drop();
+
+    static void Reflect(Engine::TypeBuilder<CoinDropper>& t);
 
 private:
     MissingReferenceLog m_missing;

@@ -9,6 +9,7 @@
 #include "framework/Core/PlayerPose.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,24 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace Tallowmere::Game {
+
+void Enemy::Reflect(Engine::TypeBuilder<Enemy>& t) {
+    t.Field("_coinDropper", &Enemy::_coinDropper);
+    t.Field("ragdollController", &Enemy::ragdollController);
+    t.Field("deathParticle", &Enemy::deathParticle);
+    t.Field("despawnSeconds", &Enemy::despawnSeconds);
+    t.Field("walkTowardsPlayer", &Enemy::walkTowardsPlayer);
+    t.Field("enemyAnimator", &Enemy::enemyAnimator);
+    t.Field("isStationary", &Enemy::isStationary);
+    t.Field("MoveCondition", &Enemy::MoveCondition);
+    t.Field("_attackDistance", &Enemy::_attackDistance);
+    t.Field("_attackTriggerTag", &Enemy::_attackTriggerTag);
+    t.Field("OnDeath", &Enemy::OnDeath);
+    t.Method("EnemyDefeated", &Enemy::EnemyDefeated);
+    t.Method("EnemyStart", &Enemy::EnemyStart);
+    t.Method("EnemyStop", &Enemy::EnemyStop);
+    t.Method("DropCoin", &Enemy::DropCoin);
+}
 
 namespace {
 const uint32_t kRun = Engine::Animator::StringToHash("Run");

@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Animator;
 class Collider;
 class ParticleSystem;
@@ -74,6 +76,8 @@ public:
     virtual void DropCoin();
 
     bool IsDead() const { return _isDead; }
+
+    static void Reflect(Engine::TypeBuilder<Enemy>& t);
 
 protected:
     // The running flag, the mover's and the animator's "Run".

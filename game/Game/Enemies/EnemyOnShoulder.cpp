@@ -2,9 +2,16 @@
 
 #include "game/Game/Enemies/RagdollController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Game {
+
+void EnemyOnShoulder::Reflect(Engine::TypeBuilder<EnemyOnShoulder>& t) {
+    t.Field("ragdollController", &EnemyOnShoulder::ragdollController);
+    t.Field("despawnSeconds", &EnemyOnShoulder::despawnSeconds);
+    t.Method("Die", &EnemyOnShoulder::Die);
+}
 
 void EnemyOnShoulder::Die() {
     if (dead) return;

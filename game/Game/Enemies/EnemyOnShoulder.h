@@ -6,6 +6,11 @@
 
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 class RagdollController;
@@ -23,6 +28,8 @@ public:
     // Ragdoll on, detached from the parent, removed `despawnSeconds` later. Once.
     void Die();
     void OnLevelClosed() override;
+
+    static void Reflect(Engine::TypeBuilder<EnemyOnShoulder>& t);
 
 private:
     MissingReferenceLog m_missing;

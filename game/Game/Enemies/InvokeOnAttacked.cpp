@@ -1,11 +1,18 @@
 #include "game/Game/Enemies/InvokeOnAttacked.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
 #include <algorithm>
 
 namespace Tallowmere::Game {
+
+void InvokeOnAttacked::Reflect(Engine::TypeBuilder<InvokeOnAttacked>& t) {
+    t.Field("OnAttacked", &InvokeOnAttacked::OnAttacked);
+    t.Field("_collisionTags", &InvokeOnAttacked::_collisionTags).AsTag();
+    t.Field("InvokeOnce", &InvokeOnAttacked::InvokeOnce);
+}
 
 void InvokeOnAttacked::OnCollisionEnter(const Engine::Collision& collision) {
     Attacked(collision.collider);

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The bridge from a hit to authored reactions (a boss's IncrementHitCount, for example): a contact with a
@@ -20,6 +25,8 @@ public:
 
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnTriggerEnter(Engine::Collider* other) override;
+
+    static void Reflect(Engine::TypeBuilder<InvokeOnAttacked>& t);
 
 private:
     void Attacked(const Engine::Collider* other);

@@ -7,12 +7,23 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Tallowmere::Game {
+
+void ProjectileEnemy::Reflect(Engine::TypeBuilder<ProjectileEnemy>& t) {
+    t.Field("projectileFrequency", &ProjectileEnemy::projectileFrequency);
+    t.Field("stopDistance", &ProjectileEnemy::stopDistance);
+    t.Field("knifeTorque", &ProjectileEnemy::knifeTorque);
+    t.Field("projectile", &ProjectileEnemy::projectile);
+    t.Field("projectileMuzzle", &ProjectileEnemy::projectileMuzzle);
+    t.Field("throwSpeed", &ProjectileEnemy::throwSpeed);
+    t.Method("ThrowProjectile", &ProjectileEnemy::ThrowProjectile);
+}
 
 using Engine::Vector3;
 

@@ -5,6 +5,8 @@
 #include "engine/content/TemplateRef.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Transform;
 }
 
@@ -37,6 +39,8 @@ public:
     // A projectile at the muzzle, beside the enemy (a child of the enemy's parent), flying at the
     // player's eye at `throwSpeed` and spinning about its right axis. Called by the throw animation.
     void ThrowProjectile();
+
+    static void Reflect(Engine::TypeBuilder<ProjectileEnemy>& t);
 };
 
 } // namespace Tallowmere::Game

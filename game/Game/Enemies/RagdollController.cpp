@@ -1,6 +1,7 @@
 #include "game/Game/Enemies/RagdollController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -8,6 +9,11 @@
 #include <algorithm>
 
 namespace Tallowmere::Game {
+
+void RagdollController::Reflect(Engine::TypeBuilder<RagdollController>& t) {
+    t.Field("animator", &RagdollController::animator);
+    t.Method("RagdollControl", &RagdollController::RagdollControl);
+}
 
 using Engine::Collider;
 using Engine::GameObject;

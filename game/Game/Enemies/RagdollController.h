@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Animator;
 class Collider;
 class Rigidbody;
@@ -41,6 +43,8 @@ public:
 
     // Whether the ragdoll has taken over.
     bool IsRagdollActive() const { return m_active; }
+
+    static void Reflect(Engine::TypeBuilder<RagdollController>& t);
 
 private:
     void BuildLists();

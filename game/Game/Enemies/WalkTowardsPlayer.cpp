@@ -2,11 +2,18 @@
 
 #include "framework/Core/PlayerPose.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Tallowmere::Game {
+
+void WalkTowardsPlayer::Reflect(Engine::TypeBuilder<WalkTowardsPlayer>& t) {
+    t.Field("speed", &WalkTowardsPlayer::speed);
+    t.Field("walkTowardsHead", &WalkTowardsPlayer::walkTowardsHead);
+    t.Field("isRunning", &WalkTowardsPlayer::isRunning);
+}
 
 using Core::PlayerPose;
 using Engine::Vector3;

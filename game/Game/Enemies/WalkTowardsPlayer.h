@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Rigidbody;
 }
 
@@ -29,6 +31,8 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+
+    static void Reflect(Engine::TypeBuilder<WalkTowardsPlayer>& t);
 
 private:
     MissingReferenceLog m_missing;

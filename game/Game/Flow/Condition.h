@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 class Condition : public Engine::Component {
@@ -24,6 +29,8 @@ public:
         }
         return true;
     }
+
+    static void Reflect(Engine::TypeBuilder<Condition>& t);
 };
 
 } // namespace Tallowmere::Game

@@ -7,6 +7,7 @@
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/platform/Analytics.h"
@@ -16,6 +17,10 @@
 #include <string>
 
 namespace Tallowmere::Game {
+
+void GameManager::Reflect(Engine::TypeBuilder<GameManager>& t) {
+    t.Field("LevelEndTime", &GameManager::LevelEndTime);
+}
 
 namespace {
 constexpr const char* kWorld = "World";

@@ -6,6 +6,11 @@
 
 #include "engine/core/Sequence.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The game's manager: the run state every level part checks, the decision of a level (at most once per
@@ -45,6 +50,8 @@ public:
     void OnLevelClosed() override;
     // Makes the preference store durable (the coin balance with it) when the app goes to the background.
     void OnApplicationPause(bool paused) override;
+
+    static void Reflect(Engine::TypeBuilder<GameManager>& t);
 
 private:
     Engine::Sequence LevelEnd(bool success);

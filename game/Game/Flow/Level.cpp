@@ -3,7 +3,15 @@
 #include "game/Game/Flow/GameManager.h"
 #include "game/Game/Common/MissingReference.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Game {
+
+void Level::Reflect(Engine::TypeBuilder<Level>& t) {
+    t.Field("LevelWinCondition", &Level::LevelWinCondition);
+    t.Field("PlayerMotions", &Level::PlayerMotions);
+    t.Field("_progressBarConditions", &Level::_progressBarConditions);
+}
 
 void Level::Update() {
     GameManager* game = GameManager::Current();

@@ -9,6 +9,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The game's level component, on the root object of every level template. During the run it checks every
@@ -28,6 +33,8 @@ public:
     }
 
     void Update() override;
+
+    static void Reflect(Engine::TypeBuilder<Level>& t);
 
 private:
     bool AllWinConditionsHold();

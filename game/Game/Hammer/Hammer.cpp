@@ -3,6 +3,7 @@
 #include "game/Game/Flow/SpawnParent.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +11,14 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace Tallowmere::Game {
+
+void Hammer::Reflect(Engine::TypeBuilder<Hammer>& t) {
+    t.Field("explosionTemplates", &Hammer::explosionTemplates);
+    t.Field("_particleOnCollision", &Hammer::_particleOnCollision);
+    t.Field("_cols", &Hammer::_cols);
+    t.Field("_rb", &Hammer::_rb);
+    t.Method("ToggleColliders", &Hammer::ToggleColliders);
+}
 
 void Hammer::Awake() {
     if (_cols.empty()) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Collider;
 class Rigidbody;
 } // namespace Tallowmere::Engine
@@ -45,6 +47,8 @@ public:
     void Awake() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
+
+    static void Reflect(Engine::TypeBuilder<Hammer>& t);
 
 private:
     bool m_outOfHand = false;

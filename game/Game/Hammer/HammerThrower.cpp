@@ -12,6 +12,7 @@
 #include "framework/Core/Helpers/HelperFunctions.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/QuaternionMath.h"
@@ -28,6 +29,26 @@
 #include <algorithm>
 
 namespace Tallowmere::Game {
+
+void HammerThrower::Reflect(Engine::TypeBuilder<HammerThrower>& t) {
+    t.Field("_hammerCatchDistance", &HammerThrower::_hammerCatchDistance);
+    t.Field("_rotationSpeed", &HammerThrower::_rotationSpeed);
+    t.Field("_rotateCurve", &HammerThrower::_rotateCurve);
+    t.Field("_throwSpeed", &HammerThrower::_throwSpeed);
+    t.Field("_hammerRetrieveWaitTime", &HammerThrower::_hammerRetrieveWaitTime);
+    t.Field("_animator", &HammerThrower::_animator);
+    t.Field("_hammerTorque", &HammerThrower::_hammerTorque);
+    t.Field("_hammerRetrieveVelocity", &HammerThrower::_hammerRetrieveVelocity);
+    t.Field("RayLayerMask", &HammerThrower::RayLayerMask);
+    t.Field("HammerSelector", &HammerThrower::HammerSelector);
+    t.Field("hammerTeleportationTime", &HammerThrower::hammerTeleportationTime);
+    t.Field("_hammerFoundMultiplier", &HammerThrower::_hammerFoundMultiplier);
+    t.Field("_defaultMultiplier", &HammerThrower::_defaultMultiplier);
+    t.Method("Throw", &HammerThrower::Throw);
+    t.Method("StopTargeting", &HammerThrower::StopTargeting);
+    t.Method("BruteRetrieve", &HammerThrower::BruteRetrieve);
+    t.Method("LoadUpgrade", &HammerThrower::LoadUpgrade);
+}
 
 using Engine::Vector3;
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Animator;
 class Rigidbody;
 class TrailRenderer;
@@ -102,6 +104,8 @@ public:
     void OnDestroy() override;
     void OnLevelStarted() override;
     void Update() override;
+
+    static void Reflect(Engine::TypeBuilder<HammerThrower>& t);
 
 private:
     // Flies the hammer back after `wait` seconds and catches it.

@@ -1,11 +1,19 @@
 #include "game/Game/Hammer/HeatSeakingHammer.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Tallowmere::Game {
+
+void HeatSeakingHammer::Reflect(Engine::TypeBuilder<HeatSeakingHammer>& t) {
+    t.Field("started", &HeatSeakingHammer::started);
+    t.Field("targetTransform", &HeatSeakingHammer::targetTransform);
+    t.Field("seekSpeed", &HeatSeakingHammer::seekSpeed);
+    t.Method("StopMagnet", &HeatSeakingHammer::StopMagnet);
+}
 
 void HeatSeakingHammer::StartMagnet(Engine::Transform* target, float speed) {
     if (target == transform()) return;

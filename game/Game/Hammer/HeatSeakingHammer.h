@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Rigidbody;
 class Transform;
 } // namespace Tallowmere::Engine
@@ -30,6 +32,8 @@ public:
 
     void Start() override;
     void Update() override;
+
+    static void Reflect(Engine::TypeBuilder<HeatSeakingHammer>& t);
 
 private:
     // Taken when the component starts.

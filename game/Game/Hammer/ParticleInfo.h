@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // One entry of a hammer's impact particles: the particle template played when the hammer hits a collider
@@ -12,6 +17,8 @@ struct ParticleInfo {
     // The collider tag this entry answers to.
     std::string Id;
     Engine::TemplateRef<Engine::GameObject> Particle;
+
+    static void Reflect(Engine::TypeBuilder<ParticleInfo>& t);
 };
 
 } // namespace Tallowmere::Game

@@ -3,9 +3,17 @@
 #include "game/Game/Flow/SpawnParent.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Game {
+
+void ParticleOnCollision::Reflect(Engine::TypeBuilder<ParticleOnCollision>& t) {
+    t.Field("_timeToDestroy", &ParticleOnCollision::_timeToDestroy);
+    t.Field("DefaultParticle", &ParticleOnCollision::DefaultParticle);
+    t.Field("Particles", &ParticleOnCollision::Particles);
+    t.Method("PlayParticle", &ParticleOnCollision::PlayParticle);
+}
 
 void ParticleOnCollision::PlayParticle(std::string_view tag) {
     bool matched = false;

@@ -8,6 +8,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Plays impact particles where a hammer hits something, chosen by the tag of the collider it hit: every
@@ -22,6 +27,8 @@ public:
     std::vector<ParticleInfo> Particles;
 
     void PlayParticle(std::string_view tag);
+
+    static void Reflect(Engine::TypeBuilder<ParticleOnCollision>& t);
 
 private:
     void Spawn(const Engine::TemplateRef<Engine::GameObject>& particle);

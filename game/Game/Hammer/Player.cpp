@@ -11,6 +11,7 @@
 #include "framework/Core/Helpers/HelperFunctions.h"
 #include "framework/Core/InputManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,17 @@
 #include "engine/ui/EventSystem.h"
 
 namespace Tallowmere::Game {
+
+void Player::Reflect(Engine::TypeBuilder<Player>& t) {
+    t.Field("hammerThrowers", &Player::hammerThrowers);
+    t.Field("_slowMoTimeScale", &Player::_slowMoTimeScale);
+    t.Field("_eyeTransform", &Player::_eyeTransform);
+    t.Field("_feetTransform", &Player::_feetTransform);
+    t.Field("CanThrowHammer", &Player::CanThrowHammer);
+    t.Method("SelectHammer", &Player::SelectHammer);
+    t.Method("AimHammerThrower", &Player::AimHammerThrower);
+    t.Method("ThrowHammer", &Player::ThrowHammer);
+}
 
 namespace {
 bool IsOverUI() {

@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class GameObject;
 class Transform;
 } // namespace Tallowmere::Engine
@@ -70,6 +72,8 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter(Engine::Collider* other) override;
     void OnBeforeLevelFinished() override;
+
+    static void Reflect(Engine::TypeBuilder<Player>& t);
 
 private:
     void TouchDown();

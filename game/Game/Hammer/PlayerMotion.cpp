@@ -4,11 +4,21 @@
 #include "game/Game/Hammer/Player.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Tallowmere::Game {
+
+void PlayerMotion::Reflect(Engine::TypeBuilder<PlayerMotion>& t) {
+    t.Field("_motionTime", &PlayerMotion::_motionTime);
+    t.Field("_motionAnimationIdentifier", &PlayerMotion::_motionAnimationIdentifier);
+    t.Field("_canThrowHammer", &PlayerMotion::_canThrowHammer);
+    t.Field("MotionConditions", &PlayerMotion::MotionConditions);
+    t.Field("MotionPlayed", &PlayerMotion::MotionPlayed);
+    t.Method("TryPlay", &PlayerMotion::TryPlay);
+}
 
 Player* PlayerMotion::GetPlayer() const {
     return _player.Get();

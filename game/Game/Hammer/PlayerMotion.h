@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Animator;
 }
 
@@ -46,6 +48,8 @@ public:
     Player* GetPlayer() const;
 
     void OnLevelInitialized() override;
+
+    static void Reflect(Engine::TypeBuilder<PlayerMotion>& t);
 
 private:
     Engine::Sequence Motion();

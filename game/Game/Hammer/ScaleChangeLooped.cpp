@@ -2,10 +2,18 @@
 
 #include "framework/Core/Helpers/TransformExtensions.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace Tallowmere::Game {
+
+void ScaleChangeLooped::Reflect(Engine::TypeBuilder<ScaleChangeLooped>& t) {
+    t.Field("bumpTime", &ScaleChangeLooped::bumpTime);
+    t.Field("bumpCurve", &ScaleChangeLooped::bumpCurve);
+    t.Field("bumpOnStart", &ScaleChangeLooped::bumpOnStart);
+    t.Method("StartBumping", &ScaleChangeLooped::StartBumping);
+}
 
 void ScaleChangeLooped::Start() {
     _scaleX = transform()->LocalScale().x;

@@ -5,6 +5,8 @@
 #include "engine/core/Sequence.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Transform;
 }
 
@@ -29,6 +31,8 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(Engine::TypeBuilder<ScaleChangeLooped>& t);
 
 private:
     Engine::Sequence Bump(Engine::Ref<Engine::Transform> target);

@@ -2,12 +2,20 @@
 
 #include "game/Game/Economy/UpgradeManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 
 #include <cmath>
 
 namespace Tallowmere::Game {
+
+void SelectObjectWithModifier::Reflect(Engine::TypeBuilder<SelectObjectWithModifier>& t) {
+    t.Field("SelectableObjects", &SelectObjectWithModifier::SelectableObjects);
+    t.Field("IndexSelector", &SelectObjectWithModifier::IndexSelector);
+    t.Field("_currentObjectIndex", &SelectObjectWithModifier::_currentObjectIndex);
+    t.Method("Select", &SelectObjectWithModifier::Select);
+}
 
 Engine::GameObject* SelectObjectWithModifier::Select() {
     Engine::Ref<ModifierSystem::ModifierHandler> handler;

@@ -8,6 +8,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Chooses one of several scene objects by an upgradeable index: the index is IndexSelector evaluated with
@@ -22,6 +27,8 @@ public:
 
     // The chosen object, or null when there are no alternatives.
     virtual Engine::GameObject* Select();
+
+    static void Reflect(Engine::TypeBuilder<SelectObjectWithModifier>& t);
 };
 
 } // namespace Tallowmere::Game

@@ -6,12 +6,23 @@
 #include "framework/Core/Helpers/HelperFunctions.h"
 #include "framework/Core/InputManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tallowmere::Game {
+
+void TargetIndicatorController::Reflect(Engine::TypeBuilder<TargetIndicatorController>& t) {
+    t.Field("offset", &TargetIndicatorController::offset);
+    t.Field("scaleChangeLooped", &TargetIndicatorController::scaleChangeLooped);
+    t.Field("TargetIndicator", &TargetIndicatorController::TargetIndicator);
+    t.Field("overrideOffset", &TargetIndicatorController::overrideOffset);
+    t.Field("overridePosition", &TargetIndicatorController::overridePosition);
+    t.Method("TargetIndicatorOn", &TargetIndicatorController::TargetIndicatorOn);
+    t.Method("TargetIndicatorOff", &TargetIndicatorController::TargetIndicatorOff);
+}
 
 namespace {
 bool IsOverUI() {

@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class RectTransform;
 }
 
@@ -47,6 +49,8 @@ public:
     void OnLevelInitialized() override;
     void OnLevelStarted() override;
     void OnLevelFinished(bool success) override;
+
+    static void Reflect(Engine::TypeBuilder<TargetIndicatorController>& t);
 
 private:
     void PlaceIndicator(const Engine::Vector2& screenPoint);

@@ -7,11 +7,23 @@
 #include "game/Game/Hammer/Player.h"
 #include "game/Game/Onboarding/ToggleOnboardingObject.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Tallowmere::Game {
+
+void HammerShotOnboarding::Reflect(Engine::TypeBuilder<HammerShotOnboarding>& t) {
+    t.Field("TargetPlayer", &HammerShotOnboarding::TargetPlayer);
+    t.Field("_toggleUI", &HammerShotOnboarding::_toggleUI);
+    t.Field("_arrow", &HammerShotOnboarding::_arrow);
+    t.Field("TimeBeforePrompt", &HammerShotOnboarding::TimeBeforePrompt);
+    t.Field("_hammersCount", &HammerShotOnboarding::_hammersCount);
+    t.Method("CompleteTutorial", &HammerShotOnboarding::CompleteTutorial);
+    t.Method("OnHammerThrown", &HammerShotOnboarding::OnHammerThrown);
+    t.Method("OnHammerCaught", &HammerShotOnboarding::OnHammerCaught);
+}
 
 void HammerShotOnboarding::Awake() {
     LevelBehaviour::Awake();

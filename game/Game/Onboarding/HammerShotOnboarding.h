@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class GameObject;
 }
 
@@ -56,6 +58,8 @@ public:
     void OnDestroy() override;
     void Update() override;
     void OnBeforeLevelFinished() override;
+
+    static void Reflect(Engine::TypeBuilder<HammerShotOnboarding>& t);
 
 private:
     void ShowPrompt();

@@ -2,11 +2,18 @@
 
 #include "game/Game/Common/MissingReference.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Tallowmere::Game {
+
+void ObjectTracker::Reflect(Engine::TypeBuilder<ObjectTracker>& t) {
+    t.Field("TargetObject", &ObjectTracker::TargetObject);
+    t.Field("_trackingOffset", &ObjectTracker::_trackingOffset);
+    t.Field("_renderer", &ObjectTracker::_renderer);
+}
 
 void ObjectTracker::EnableOnboarding() {
     ShowRenderer(true);

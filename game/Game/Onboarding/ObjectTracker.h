@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class GameObject;
 class MeshRenderer;
 } // namespace Tallowmere::Engine
@@ -25,6 +27,8 @@ public:
     void EnableOnboarding() override;
     void DisableOnboarding() override;
     void Update() override;
+
+    static void Reflect(Engine::TypeBuilder<ObjectTracker>& t);
 
 private:
     void ShowRenderer(bool show);

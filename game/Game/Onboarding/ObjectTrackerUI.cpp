@@ -4,12 +4,19 @@
 
 #include "framework/Core/Helpers/HelperFunctions.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Tallowmere::Game {
+
+void ObjectTrackerUI::Reflect(Engine::TypeBuilder<ObjectTrackerUI>& t) {
+    t.Field("TargetObject", &ObjectTrackerUI::TargetObject);
+    t.Field("_canvasGroup", &ObjectTrackerUI::_canvasGroup);
+    t.Field("_trackingOffset", &ObjectTrackerUI::_trackingOffset);
+}
 
 void ObjectTrackerUI::Awake() {
     mainCamera = Core::HelperFunctions::Camera();

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Camera;
 class CanvasGroup;
 class GameObject;
@@ -30,6 +32,8 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    static void Reflect(Engine::TypeBuilder<ObjectTrackerUI>& t);
 
 private:
     void SetShown(bool shown);

@@ -2,6 +2,11 @@
 
 #include "framework/Core/LevelBehaviour.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The base of the small pieces the onboarding switches on and off: an arrow that follows something, a
@@ -19,6 +24,8 @@ public:
     void Awake() override;
     void OnLevelStarted() override;
     void OnLevelFinished(bool success) override;
+
+    static void Reflect(Engine::TypeBuilder<OnboardingObject>& t);
 
 protected:
     OnboardingObject() = default;

@@ -7,11 +7,20 @@
 #include "framework/Core/Helpers/HelperFunctions.h"
 #include "framework/Core/InputManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
 namespace Tallowmere::Game {
+
+void ShootHereArrow::Reflect(Engine::TypeBuilder<ShootHereArrow>& t) {
+    t.Field("_targetObject", &ShootHereArrow::_targetObject);
+    t.Field("_offset", &ShootHereArrow::_offset);
+    t.Field("_shootCount", &ShootHereArrow::_shootCount);
+    t.Field("_isWorldObject", &ShootHereArrow::_isWorldObject);
+    t.Method("ToggleArrow", &ShootHereArrow::ToggleArrow);
+}
 
 void ShootHereArrow::Awake() {
     m_camera = Core::HelperFunctions::Camera();

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class Camera;
 class GameObject;
 } // namespace Tallowmere::Engine
@@ -41,6 +43,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+
+    static void Reflect(Engine::TypeBuilder<ShootHereArrow>& t);
 
 private:
     void TouchDown();

@@ -2,9 +2,14 @@
 
 #include "game/Game/Common/MissingReference.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Game {
+
+void ToggleOnboardingObject::Reflect(Engine::TypeBuilder<ToggleOnboardingObject>& t) {
+    t.Field("_targetObject", &ToggleOnboardingObject::_targetObject);
+}
 
 void ToggleOnboardingObject::EnableOnboarding() {
     SetTargetActive(true);

@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class GameObject;
 }
 
@@ -18,6 +20,8 @@ public:
 
     void EnableOnboarding() override;
     void DisableOnboarding() override;
+
+    static void Reflect(Engine::TypeBuilder<ToggleOnboardingObject>& t);
 
 private:
     void SetTargetActive(bool active);

@@ -2,9 +2,14 @@
 
 #include "game/Game/Common/MissingReference.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Game {
+
+void Tutorial2Manager::Reflect(Engine::TypeBuilder<Tutorial2Manager>& t) {
+    t.Field("shootBarrelText", &Tutorial2Manager::shootBarrelText);
+}
 
 void Tutorial2Manager::EnableOnboarding() {
     SetTextActive(true);

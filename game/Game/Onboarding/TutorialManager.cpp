@@ -6,10 +6,20 @@
 
 #include "framework/Core/InputManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace Tallowmere::Game {
+
+void TutorialManager::Reflect(Engine::TypeBuilder<TutorialManager>& t) {
+    t.Field("releaseToShoot", &TutorialManager::releaseToShoot);
+    t.Field("shootHammerText", &TutorialManager::shootHammerText);
+    t.Field("PromptHitHammer", &TutorialManager::PromptHitHammer);
+    t.Field("_shootCount", &TutorialManager::_shootCount);
+    t.Method("ActivateText", &TutorialManager::ActivateText);
+    t.Method("DeactivateText", &TutorialManager::DeactivateText);
+}
 
 void TutorialManager::SetShown(const Engine::Ref<Engine::GameObject>& text, bool shown) {
     if (text) text->SetActive(shown);

@@ -5,6 +5,8 @@
 #include "engine/core/Sequence.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class GameObject;
 }
 
@@ -41,6 +43,8 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+    static void Reflect(Engine::TypeBuilder<TutorialManager>& t);
 
 private:
     Engine::Sequence ShootHammer();

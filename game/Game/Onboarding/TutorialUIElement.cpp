@@ -4,9 +4,15 @@
 
 #include "framework/Core/LevelManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Tallowmere::Game {
+
+void TutorialUIElement::Reflect(Engine::TypeBuilder<TutorialUIElement>& t) {
+    t.Field("_canvasGroup", &TutorialUIElement::_canvasGroup);
+    t.Field("_playOnLevel", &TutorialUIElement::_playOnLevel);
+}
 
 void TutorialUIElement::Awake() {
     LevelBehaviour::Awake();

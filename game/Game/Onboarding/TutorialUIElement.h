@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class CanvasGroup;
 }
 
@@ -22,6 +24,8 @@ public:
     void Awake() override;
     void OnLevelInitialized() override;
     void OnLevelFinished(bool success) override;
+
+    static void Reflect(Engine::TypeBuilder<TutorialUIElement>& t);
 
 private:
     void SetAlpha(float alpha);

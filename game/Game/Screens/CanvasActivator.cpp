@@ -2,9 +2,15 @@
 
 #include "game/Game/Common/MissingReference.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Tallowmere::Game {
+
+void CanvasActivator::Reflect(Engine::TypeBuilder<CanvasActivator>& t) {
+    t.Field("startCanvas", &CanvasActivator::startCanvas);
+    t.Method("CanvasActivation", &CanvasActivator::CanvasActivation);
+}
 
 void CanvasActivator::CanvasActivation(bool activationStatus) {
     if (!startCanvas) {

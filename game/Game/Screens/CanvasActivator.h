@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class CanvasGroup;
 }
 
@@ -16,6 +18,8 @@ public:
     Engine::Ref<Engine::CanvasGroup> startCanvas;
 
     void CanvasActivation(bool activationStatus);
+
+    static void Reflect(Engine::TypeBuilder<CanvasActivator>& t);
 
 private:
     bool m_reportedCanvas = false;

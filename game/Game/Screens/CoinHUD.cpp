@@ -3,12 +3,18 @@
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 #include "framework/Core/CurrencyResource/ResourceInt.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIText.h"
 
 #include <string>
 
 namespace Tallowmere::Game {
+
+void CoinHUD::Reflect(Engine::TypeBuilder<CoinHUD>& t) {
+    t.Field("_coinValueText", &CoinHUD::_coinValueText);
+    t.Method("UpdateCoinHUD", &CoinHUD::UpdateCoinHUD);
+}
 
 void CoinHUD::Start() {
     Position = transform()->Position();

@@ -15,6 +15,8 @@ class GameResourceHolder;
 class ResourceInt;
 } // namespace Tallowmere::Core
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class UIText;
 }
 
@@ -40,6 +42,8 @@ public:
 
     // The resource shown, or null before the first level-initialized event or once its holder is gone.
     Core::ResourceInt* Resource() const;
+
+    static void Reflect(Engine::TypeBuilder<CoinHUD>& t);
 
 private:
     void AmountChanged(int32_t amount);

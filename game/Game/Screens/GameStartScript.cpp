@@ -6,6 +6,7 @@
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,14 @@
 #include <vector>
 
 namespace Tallowmere::Game {
+
+void GameStartScript::Reflect(Engine::TypeBuilder<GameStartScript>& t) {
+    t.Field("canvasActivator", &GameStartScript::canvasActivator);
+    t.Field("pressAnywhereToStart", &GameStartScript::pressAnywhereToStart);
+    t.Field("_upgradeParent", &GameStartScript::_upgradeParent);
+    t.Field("_holdToAimText", &GameStartScript::_holdToAimText);
+    t.Method("StartGame", &GameStartScript::StartGame);
+}
 
 void GameStartScript::Awake() {
     LevelBehaviour::Awake();

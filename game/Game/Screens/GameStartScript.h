@@ -9,6 +9,8 @@
 #include "engine/core/Object.h"
 
 namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
 class EventSystem;
 class GraphicRaycaster;
 } // namespace Tallowmere::Engine
@@ -37,6 +39,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnLevelInitialized() override;
+
+    static void Reflect(Engine::TypeBuilder<GameStartScript>& t);
 
 private:
     // Where the tap of this frame went down: the first finger that went down, else the mouse.

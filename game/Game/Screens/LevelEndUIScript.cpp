@@ -1,6 +1,18 @@
 #include "game/Game/Screens/LevelEndUIScript.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Game {
+
+void LevelEndUIScript::Reflect(Engine::TypeBuilder<LevelEndUIScript>& t) {
+    t.Field("winUI", &LevelEndUIScript::winUI);
+    t.Field("loseUI", &LevelEndUIScript::loseUI);
+    t.Field("beforeLoseVingnette", &LevelEndUIScript::beforeLoseVingnette);
+    t.Field("EarningsText", &LevelEndUIScript::EarningsText);
+    t.Field("EarningsTextLose", &LevelEndUIScript::EarningsTextLose);
+    t.Field("countCoinsEarned", &LevelEndUIScript::countCoinsEarned);
+    t.Method("IncrementEarning", &LevelEndUIScript::IncrementEarning);
+}
 
 using namespace Engine;
 

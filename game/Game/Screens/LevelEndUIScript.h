@@ -10,6 +10,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The level-end screen: the win or lose screen with the coins earned in the level ("+25¤"), and the
@@ -45,6 +50,8 @@ public:
 
     // "+" earnings "¤": "+0¤", "+25¤".
     static std::string EarningsLabel(int earnings);
+
+    static void Reflect(Engine::TypeBuilder<LevelEndUIScript>& t);
 
 private:
     void HideScreens();

@@ -2,10 +2,16 @@
 
 #include "game/Game/Flow/LevelContext.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace Tallowmere::Game {
+
+void LevelText::Reflect(Engine::TypeBuilder<LevelText>& t) {
+    t.Field("_levelText", &LevelText::_levelText);
+    t.Field("_isInGame", &LevelText::_isInGame);
+}
 
 using namespace Engine;
 

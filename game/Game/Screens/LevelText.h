@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The "Level N" label (N = the level index + 1). Two copies exist: the one shown during play
@@ -26,6 +31,8 @@ public:
 
     // "Level 1" for index 0.
     static std::string LevelLabel(int levelIndex);
+
+    static void Reflect(Engine::TypeBuilder<LevelText>& t);
 
 private:
     bool HasLabel();

@@ -2,6 +2,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The options screen's haptics switch. Not saved: every run starts with haptics on.
@@ -11,6 +16,8 @@ public:
 
     // Switches haptics to the opposite of isHapticsActive, then flips it.
     void ToggleHaptics();
+
+    static void Reflect(Engine::TypeBuilder<OptionsMenu>& t);
 };
 
 } // namespace Tallowmere::Game

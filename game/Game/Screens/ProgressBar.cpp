@@ -3,12 +3,17 @@
 #include "game/Game/Flow/LevelContext.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 #include <string>
 
 namespace Tallowmere::Game {
+
+void ProgressBar::Reflect(Engine::TypeBuilder<ProgressBar>& t) {
+    t.Field("_progressTrackerTemplate", &ProgressBar::_progressTrackerTemplate);
+}
 
 using namespace Engine;
 

@@ -10,6 +10,11 @@
 
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The HUD's row of progress marks (the game's own, not the framework UI's ProgressBar): at every level
@@ -22,6 +27,8 @@ public:
     std::vector<Engine::Ref<ProgressTracker>> _activeProgressTrackers;
 
     void OnLevelInitialized() override;
+
+    static void Reflect(Engine::TypeBuilder<ProgressBar>& t);
 
 private:
     void RemoveMarks();

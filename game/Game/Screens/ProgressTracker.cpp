@@ -1,8 +1,15 @@
 #include "game/Game/Screens/ProgressTracker.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 
 namespace Tallowmere::Game {
+
+void ProgressTracker::Reflect(Engine::TypeBuilder<ProgressTracker>& t) {
+    t.Field("img1", &ProgressTracker::img1);
+    t.Field("sprite", &ProgressTracker::sprite);
+    t.Method("ChangeColor", &ProgressTracker::ChangeColor);
+}
 
 using namespace Engine;
 

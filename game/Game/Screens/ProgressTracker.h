@@ -8,6 +8,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIImage.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // One progress mark of the HUD: it watches one condition of the level and, from the first frame the
@@ -24,6 +29,8 @@ public:
     void Update() override;
     // The image shows the completed sprite.
     void ChangeColor();
+
+    static void Reflect(Engine::TypeBuilder<ProgressTracker>& t);
 
 private:
     bool m_reportedMissingCondition = false;

@@ -1,9 +1,15 @@
 #include "game/Game/Screens/UIPauser.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AudioSystem.h"
 
 namespace Tallowmere::Game {
+
+void UIPauser::Reflect(Engine::TypeBuilder<UIPauser>& t) {
+    t.Method("Pause", &UIPauser::Pause);
+    t.Method("Unpause", &UIPauser::Unpause);
+}
 
 using namespace Engine;
 

@@ -2,6 +2,11 @@
 
 #include "engine/core/Component.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The pause switch bound to the pause and resume buttons: pausing freezes game time and silences the
@@ -19,6 +24,8 @@ public:
     void LateUpdate() override;
     // A pauser that goes away while paused gives the game its time back.
     void OnDestroy() override;
+
+    static void Reflect(Engine::TypeBuilder<UIPauser>& t);
 
 private:
     bool m_paused = false;

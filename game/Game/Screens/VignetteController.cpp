@@ -2,11 +2,16 @@
 
 #include "game/Game/Flow/LevelContext.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 
 namespace Tallowmere::Game {
+
+void VignetteController::Reflect(Engine::TypeBuilder<VignetteController>& t) {
+    t.Field("VignetteActivationCurve", &VignetteController::VignetteActivationCurve);
+}
 
 using namespace Engine;
 

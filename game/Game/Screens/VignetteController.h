@@ -7,6 +7,11 @@
 #include "engine/core/Sequence.h"
 #include "engine/ui/UIImage.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // The vignette that darkens the screen's edges while a decided level waits for its result: each time
@@ -25,6 +30,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+
+    static void Reflect(Engine::TypeBuilder<VignetteController>& t);
 
 private:
     Engine::Sequence FadeIn();

@@ -1,7 +1,7 @@
 #pragma once
-// What the hammer content tests author that the engine does not describe for content yet: the engine
-// components a hand rig is made of (bodies, box colliders, animators, trails), and an animator controller
-// with its clips as data assets, handed to the rig's animator by AnimatorControllerSource.
+// What the hammer content tests author beside the game's types: the engine's physics, animation and render
+// types a hand rig is made of (bodies, box colliders, animators, trails), and an animator controller with
+// its clips as test data assets, handed to the rig's animator by AnimatorControllerSource.
 //
 //   {"assets": [
 //     {"$type": "AnimationClipAsset", "$id": "windUp", "curves": [
@@ -12,7 +12,7 @@
 //                      {"to": "Catch", "trigger": "IsCaught"}]}]}      (no "from": from any state)
 
 #include "engine/animation/AnimationClipBuilder.h"
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/content/DataAsset.h"
@@ -21,9 +21,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <memory>
@@ -136,35 +136,13 @@ public:
     }
 };
 
-// The engine components above and the test assets, after the game's types. Idempotent.
+// The engine's rig types and the test assets, after the game's types. Idempotent.
 inline void RegisterRigContentTypes(Engine::TypeRegistry& types) {
     using namespace Engine;
-    // The engine's own descriptions come first; the stand-ins below only fill what is still missing.
+    // The engine components a rig is made of, as the engine describes them.
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
-    if (!types.Find<Rigidbody>())
-        types.Register<Rigidbody, Component>("Rigidbody", [](TypeBuilder<Rigidbody>& t) {
-            t.Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass);
-            t.Property("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetIsKinematic);
-            t.Property("useGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity);
-        });
-    if (!types.Find<Collider>())
-        types.Register<Collider, Component>("Collider", [](TypeBuilder<Collider>& t) {
-            t.Abstract();
-            t.Property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger);
-            t.Property("center", &Collider::Center, &Collider::SetCenter);
-        });
-    if (!types.Find<BoxCollider>())
-        types.Register<BoxCollider, Collider>("BoxCollider", [](TypeBuilder<BoxCollider>& t) {
-            t.Property("size", &BoxCollider::Size, &BoxCollider::SetSize);
-        });
-    if (!types.Find<Animator>()) types.Register<Animator, Component>("Animator");
-    if (!types.Find<TrailRenderer>())
-        types.Register<TrailRenderer, Component>("TrailRenderer", [](TypeBuilder<TrailRenderer>& t) {
-            t.Field("emitting", &TrailRenderer::emitting);
-            t.Field("time", &TrailRenderer::time);
-        });
 
     types.Register<AnimationKey>("AnimationKey", [](TypeBuilder<AnimationKey>& t) {
         t.Field("time", &AnimationKey::time);

@@ -2,10 +2,18 @@
 
 #include "framework/Core/Helpers/HelperFunctions.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
 namespace Tallowmere::Game {
+
+void ParticleOnScreen::Reflect(Engine::TypeBuilder<ParticleOnScreen>& t) {
+    t.Field("_particleSystem", &ParticleOnScreen::_particleSystem);
+    t.Field("_distanceToCamera", &ParticleOnScreen::_distanceToCamera);
+    t.Field("_transform", &ParticleOnScreen::_transform);
+    t.Method("Play", &ParticleOnScreen::Play);
+}
 
 using namespace Engine;
 

@@ -5,6 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Plays a particle burst in the world just in front of a UI element (a buy button), so that 3D
@@ -19,6 +24,8 @@ public:
 
     // Moves the particle system to the main camera's world point under the element, then plays it.
     void Play();
+
+    static void Reflect(Engine::TypeBuilder<ParticleOnScreen>& t);
 };
 
 } // namespace Tallowmere::Game

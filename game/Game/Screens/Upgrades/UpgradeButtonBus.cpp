@@ -5,10 +5,21 @@
 
 #include "framework/Core/Juice/JuiceManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace Tallowmere::Game {
+
+void UpgradeButtonBus::Reflect(Engine::TypeBuilder<UpgradeButtonBus>& t) {
+    t.Field("_upgradeUI", &UpgradeButtonBus::_upgradeUI);
+    t.Field("juiceApplied", &UpgradeButtonBus::juiceApplied);
+    t.Field("juiceFailed", &UpgradeButtonBus::juiceFailed);
+    t.Field("_particle", &UpgradeButtonBus::_particle);
+    t.Field("interactable", &UpgradeButtonBus::interactable);
+    t.Method("TryApplyUpgrade", &UpgradeButtonBus::TryApplyUpgrade);
+    t.Method("EnableButton", &UpgradeButtonBus::EnableButton);
+}
 
 using namespace Engine;
 

@@ -6,6 +6,11 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 class ParticleOnScreen;
@@ -34,6 +39,8 @@ public:
     // Sets interactable and tints the button's image with its normal or its disabled colour (the
     // button itself stays interactable, so that a tap still answers).
     void EnableButton(bool enable);
+
+    static void Reflect(Engine::TypeBuilder<UpgradeButtonBus>& t);
 
 private:
     Engine::Button* TheButton();

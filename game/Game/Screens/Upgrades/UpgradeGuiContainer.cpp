@@ -1,6 +1,16 @@
 #include "game/Game/Screens/Upgrades/UpgradeGuiContainer.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Game {
+
+void UpgradeGuiContainer::Reflect(Engine::TypeBuilder<UpgradeGuiContainer>& t) {
+    t.Field("_titleLabel", &UpgradeGuiContainer::_titleLabel);
+    t.Field("_descriptionLabel", &UpgradeGuiContainer::_descriptionLabel);
+    t.Field("_button", &UpgradeGuiContainer::_button);
+    t.Field("_upgrade", &UpgradeGuiContainer::_upgrade);
+    t.Method("ButtonClicked", &UpgradeGuiContainer::ButtonClicked);
+}
 
 void UpgradeGuiContainer::Awake() {
     if (_button) _button->OnClick().AddListener(this, &UpgradeGuiContainer::ButtonClicked);

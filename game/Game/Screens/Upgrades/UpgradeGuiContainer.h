@@ -8,6 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Sample view: one upgrade in a list, with the name and description in effect at its next stage and a
@@ -30,6 +35,8 @@ public:
     void ButtonClicked();
 
     Engine::Ref<UpgradeSystem::Upgrade> _upgrade;
+
+    static void Reflect(Engine::TypeBuilder<UpgradeGuiContainer>& t);
 };
 
 } // namespace Tallowmere::Game

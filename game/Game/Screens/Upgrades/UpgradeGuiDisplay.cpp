@@ -1,8 +1,16 @@
 #include "game/Game/Screens/Upgrades/UpgradeGuiDisplay.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Game {
+
+void UpgradeGuiDisplay::Reflect(Engine::TypeBuilder<UpgradeGuiDisplay>& t) {
+    t.Field("TitleLabel", &UpgradeGuiDisplay::TitleLabel);
+    t.Field("DescriptionLabel", &UpgradeGuiDisplay::DescriptionLabel);
+    t.Field("Button", &UpgradeGuiDisplay::Button);
+    t.Method("ButtonClicked", &UpgradeGuiDisplay::ButtonClicked);
+}
 
 using namespace Engine;
 

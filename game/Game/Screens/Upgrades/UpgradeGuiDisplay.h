@@ -11,6 +11,11 @@
 
 #include <optional>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Sample view: one row per stage of an upgrade, with the stage's texts and a button that reads
@@ -36,6 +41,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void ButtonClicked();
+
+    static void Reflect(Engine::TypeBuilder<UpgradeGuiDisplay>& t);
 };
 
 } // namespace Tallowmere::Game

@@ -1,9 +1,16 @@
 #include "game/Game/Screens/Upgrades/UpgradeGuiDisplayParent.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
 namespace Tallowmere::Game {
+
+void UpgradeGuiDisplayParent::Reflect(Engine::TypeBuilder<UpgradeGuiDisplayParent>& t) {
+    t.Field("_titleLabel", &UpgradeGuiDisplayParent::_titleLabel);
+    t.Field("_listParent", &UpgradeGuiDisplayParent::_listParent);
+    t.Field("_rowTemplate", &UpgradeGuiDisplayParent::_rowTemplate);
+}
 
 using namespace Engine;
 

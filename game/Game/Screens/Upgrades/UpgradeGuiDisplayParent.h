@@ -10,6 +10,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIText.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Sample view: the list of an upgrade's stages, one UpgradeGuiDisplay row each under _listParent. Rows
@@ -21,6 +26,8 @@ public:
     Engine::TemplateRef<UpgradeGuiDisplay> _rowTemplate;
 
     void DisplayStages(UpgradeSystem::Upgrade* upgrade);
+
+    static void Reflect(Engine::TypeBuilder<UpgradeGuiDisplayParent>& t);
 };
 
 } // namespace Tallowmere::Game

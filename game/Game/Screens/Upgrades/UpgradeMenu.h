@@ -8,6 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 // Sample view: swaps the list of upgrades for the stage list of the chosen one. Not used by the game's
@@ -18,6 +23,8 @@ public:
     Engine::Ref<UpgradeGuiDisplayParent> _upgradeDisplay;
 
     void ShowUpgrade(UpgradeSystem::Upgrade* upgrade);
+
+    static void Reflect(Engine::TypeBuilder<UpgradeMenu>& t);
 };
 
 } // namespace Tallowmere::Game

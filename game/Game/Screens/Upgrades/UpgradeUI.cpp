@@ -3,9 +3,20 @@
 #include "game/Game/Screens/Upgrades/UpgradeButtonBus.h"
 #include "game/Game/Economy/UpgradeManager.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 
 namespace Tallowmere::Game {
+
+void UpgradeUI::Reflect(Engine::TypeBuilder<UpgradeUI>& t) {
+    t.Field("_valueText", &UpgradeUI::_valueText);
+    t.Field("_levelText", &UpgradeUI::_levelText);
+    t.Field("_upgradeNowText", &UpgradeUI::_upgradeNowText);
+    t.Field("_upgradeButtonBus", &UpgradeUI::_upgradeButtonBus);
+    t.Field("UpgradeIndex", &UpgradeUI::UpgradeIndex);
+    t.Method("UpdateDisplay", &UpgradeUI::UpdateDisplay);
+    t.Method("UpdateButton", &UpgradeUI::UpdateButton);
+}
 
 using namespace Engine;
 using UpgradeSystem::Upgrade;

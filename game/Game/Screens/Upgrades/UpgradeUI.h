@@ -9,6 +9,11 @@
 
 #include <string>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Game {
 
 class UpgradeButtonBus;
@@ -46,6 +51,8 @@ public:
     // naming `context` is logged when `report` is set).
     static UpgradeSystem::Upgrade* UpgradeAt(int index, const Engine::Object* context, bool report);
     static std::string LevelLabel(int nextStageIndex);
+
+    static void Reflect(Engine::TypeBuilder<UpgradeUI>& t);
 };
 
 } // namespace Tallowmere::Game

@@ -1,4 +1,4 @@
-#include "framework/FrameworkTypes.h"
+#include "framework/FrameworkRegistration.h"
 #include "framework/Core/Juice/JuiceTypes.h"
 #include "framework/ModifierSystem/ModifierFeedbackTypes.h"
 
