@@ -1,7 +1,5 @@
 #include "game/GameStateControl/ReplayButtonCreator.h"
 
-#include "game/Game/Common/MissingReference.h"
-
 #include "engine/content/TypeBuilder.h"
 
 namespace Tallowmere::GameStateControl {
@@ -20,7 +18,7 @@ void ReplayButtonCreator::ResetResult() {
 
 void ReplayButtonCreator::Show(bool shown) {
     if (!_replayButton) {
-        Game::MissingReference::Report(this, m_reported, "_replayButton", "no replay button is shown");
+        m_missing.Report(*this, "_replayButton", "no replay button is shown");
         return;
     }
     _replayButton->SetActive(shown);

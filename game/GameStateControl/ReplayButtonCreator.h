@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/GameStateControl/LevelEndControl.h"
 
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ public:
 
 private:
     void Show(bool shown);
-    bool m_reported = false;
+    Game::MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::GameStateControl

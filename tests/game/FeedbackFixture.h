@@ -5,7 +5,7 @@
 #include "apps/game/AllTypes.h"
 #include "game/Game/Flow/Condition.h"
 #include "game/Game/Flow/GameManager.h"
-#include "game/Game/Flow/LevelContext.h"
+#include "game/Game/Flow/Level.h"
 
 #include "framework/Core/Juice/Juice.h"
 #include "framework/Core/Juice/JuiceCurves.h"
@@ -40,7 +40,6 @@ class FeedbackFixture : public EconomyFixture {
 protected:
     FeedbackFixture() {
         Engine::Analytics::Reset();
-        Game::LevelContext::ProgressConditionsHook = nullptr;
         // Every library's types, lower layers first, as the game binary registers them.
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
         Apps::RegisterAllTypes(types);
@@ -48,15 +47,13 @@ protected:
         Engine::GameObject* levelObject = Create("Level");
         level = levelObject;
         game = Create("Game")->AddComponent<Game::GameManager>();
-        game->Level = levelObject->AddComponent<TestLevel>();
+        game->Level = gameLevel = levelObject->AddComponent<Game::Level>();
         game->SetActiveLevel(game->Level);
         juiceManager = Create("JuiceManager")->AddComponent<Core::JuiceManager>();
-        Game::LevelContext::ProgressConditionsHook = [this] { return progressConditions; };
         templates = Create("Templates", nullptr, false);
         Step(); // the game starts: the placed level is initialized
     }
     ~FeedbackFixture() override {
-        Game::LevelContext::ProgressConditionsHook = nullptr;
         Engine::Haptics::SetEnabled(true);
         Engine::Time::SetTimeScale(1.0f);
         Engine::Analytics::Reset();
@@ -78,11 +75,12 @@ protected:
     Core::LevelManager* levels = nullptr;
     Game::GameManager* game = nullptr;
     Core::JuiceManager* juiceManager = nullptr;
-    // The active level's object.
+    // The active level's object, and its game level component (with no win conditions: never won by
+    // itself).
     Engine::Ref<Engine::GameObject> level;
+    Game::Level* gameLevel = nullptr;
     // An inactive root to keep templates under: their copies are active.
     Engine::GameObject* templates = nullptr;
-    std::vector<Engine::Ref<Game::Condition>> progressConditions;
     std::vector<std::unique_ptr<Core::JuiceCurves>> ownedCurves;
     Engine::HapticsRecorder haptics;
 };

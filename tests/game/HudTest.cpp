@@ -82,10 +82,10 @@ protected:
 
     std::vector<Flag*> Flags(int count) {
         std::vector<Flag*> flags;
-        progressConditions.clear();
+        gameLevel->_progressBarConditions.clear();
         for (int i = 0; i < count; ++i) {
             flags.push_back(Create("Condition", level->transform())->AddComponent<Flag>());
-            progressConditions.push_back(flags.back());
+            gameLevel->_progressBarConditions.push_back(flags.back());
         }
         return flags;
     }
@@ -145,9 +145,10 @@ TEST_F(ProgressMarksTest, AMissingConditionIsReportedAndGetsNoMark) {
     // A condition that goes away during the level leaves its mark as it is, said once.
     Object::DestroyImmediate(flags[2]);
     Step(3);
-    EXPECT_EQ(
-        log.Count(LogLevel::Warning, "ProgressTracker has no condition to watch; the mark stays as it is."),
-        1);
+    const std::string mark = bar->_activeProgressTrackers[1]->Name();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "ProgressTracker on '" + mark +
+                                               "' has no condition to watch: the mark stays as it is"),
+              1);
     EXPECT_FALSE(Completed(1));
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
 }

@@ -1,7 +1,5 @@
 #include "game/Game/Common/MissingReferenceLog.h"
 
-#include "game/Game/Common/MissingReference.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 
@@ -9,17 +7,18 @@
 
 namespace Tallowmere::Game {
 
-bool MissingReferenceLog::Check(bool present, const Engine::Component& owner, const char* field,
+bool MissingReferenceLog::Check(bool present, const Engine::Component& owner, const char* reference,
                                 const char* consequence) {
-    if (present) return true;
-    if (HasReported(field)) return false;
-    m_reported.emplace_back(field);
-    Engine::Log::Warning(MissingReference::Describe(&owner, field, consequence), &owner);
-    return false;
+    if (!present) Report(owner, reference, consequence);
+    return present;
 }
 
-bool MissingReferenceLog::HasReported(const char* field) const {
-    return std::find(m_reported.begin(), m_reported.end(), field) != m_reported.end();
+void MissingReferenceLog::Report(const Engine::Component& owner, const char* reference,
+                                 const char* consequence) {
+    if (std::find(m_reported.begin(), m_reported.end(), reference) != m_reported.end()) return;
+    m_reported.emplace_back(reference);
+    Engine::Log::Warning(
+        owner.TypeName() + " on '" + owner.Name() + "' has no " + reference + ": " + consequence, &owner);
 }
 
 } // namespace Tallowmere::Game

@@ -1,6 +1,6 @@
 #include "game/Game/Effects/Instantiater.h"
 
-#include "game/Game/Flow/LevelContext.h"
+#include "game/Game/Flow/LevelScope.h"
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeBuilder.h"
@@ -20,7 +20,7 @@ using namespace Engine;
 
 void Instantiater::Instantiate() {
     if (!_template.IsSet()) return;
-    Transform* parent = _parentTransform ? _parentTransform.Get() : LevelContext::ActiveLevelObject();
+    Transform* parent = _parentTransform ? _parentTransform.Get() : LevelScope::ActiveLevelObject();
     GameObject* copy = Engine::Instantiate(_template, parent);
     if (copy) copy->transform()->SetPosition(transform()->Position());
     if (_destroyAfterwards) Object::Destroy(gameObject(), _destroyAfterSeconds);

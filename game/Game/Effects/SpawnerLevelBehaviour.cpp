@@ -1,6 +1,6 @@
 #include "game/Game/Effects/SpawnerLevelBehaviour.h"
 
-#include "game/Game/Flow/LevelContext.h"
+#include "game/Game/Flow/LevelScope.h"
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeBuilder.h"
@@ -33,7 +33,7 @@ void SpawnerLevelBehaviour::Update() {
 
 void SpawnerLevelBehaviour::Spawn() {
     if (!_spawnTemplate.IsSet()) return;
-    GameObject* copy = Engine::Instantiate(_spawnTemplate, LevelContext::ActiveLevelObject());
+    GameObject* copy = Engine::Instantiate(_spawnTemplate, LevelScope::ActiveLevelObject());
     if (copy) copy->transform()->SetPosition(transform()->Position());
 }
 

@@ -28,7 +28,7 @@ void CoinDrop::Drop(int amount) {
     Engine::Transform* burst = transform();
     // The level this burst lies in (not the active level, which is already the next one during the
     // fade-out of a level change).
-    Engine::Transform* level = LevelScope::SpawnParentFor(gameObject());
+    Engine::Transform* level = LevelScope::SpawnParentOf(this);
     for (int i = 0; i < amount; ++i) {
         const float ox = Random::Range(-_range, _range);
         const float oz = Random::Range(-_range, _range);

@@ -18,10 +18,9 @@ void CoinDropper::Reflect(Engine::TypeBuilder<CoinDropper>& t) {
 
 void CoinDropper::Drop() {
     if (!m_missing.Check(_coinDropTemplate.IsSet(), *this, "_coinDropTemplate", "it drops no coins")) return;
-    CoinDrop* burst =
-        Engine::Instantiate(_coinDropTemplate, Engine::InstantiateOptions()
-                                                   .Parent(LevelScope::SpawnParentFor(gameObject()))
-                                                   .At(transform()->Position()));
+    CoinDrop* burst = Engine::Instantiate(
+        _coinDropTemplate,
+        Engine::InstantiateOptions().Parent(LevelScope::SpawnParentOf(this)).At(transform()->Position()));
     burst->Drop(CoinWorth::Evaluate(Amount));
 }
 

@@ -1,7 +1,6 @@
 #include "game/Game/Flow/Level.h"
 
 #include "game/Game/Flow/GameManager.h"
-#include "game/Game/Common/MissingReference.h"
 
 #include "engine/content/TypeBuilder.h"
 
@@ -24,8 +23,7 @@ void Level::Update() {
 bool Level::AllWinConditionsHold() {
     for (const auto& condition : LevelWinCondition) {
         if (!condition) {
-            MissingReference::Report(this, m_reportedCondition, "condition in LevelWinCondition",
-                                     "the level cannot be won");
+            m_missing.Report(*this, "condition in LevelWinCondition", "the level cannot be won");
             return false;
         }
         if (!condition->Evaluate()) return false;

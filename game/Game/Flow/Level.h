@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Flow/Condition.h"
 #include "game/Game/Hammer/PlayerMotion.h"
 
@@ -39,7 +40,7 @@ public:
 private:
     bool AllWinConditionsHold();
 
-    bool m_reportedCondition = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

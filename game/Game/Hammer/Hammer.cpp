@@ -1,6 +1,6 @@
 #include "game/Game/Hammer/Hammer.h"
 
-#include "game/Game/Flow/SpawnParent.h"
+#include "game/Game/Flow/LevelScope.h"
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeBuilder.h"
@@ -58,7 +58,7 @@ void Hammer::OnCollisionEnter(const Engine::Collision& collision) {
 }
 
 void Hammer::SpawnExplosion(const Engine::Vector3& point) {
-    Engine::Transform* parent = SpawnParent::Of(this);
+    Engine::Transform* parent = LevelScope::SpawnParentOf(this);
     for (const auto& explosion : explosionTemplates) {
         if (!explosion.IsSet()) continue;
         Engine::Instantiate(explosion, point, Engine::Quat::Identity, parent);

@@ -1,13 +1,11 @@
 #include "game/Game/Hammer/HammerThrower.h"
 
+#include "game/Game/Economy/UpgradeLoader.h"
 #include "game/Game/Flow/GameManager.h"
+#include "game/Game/Flow/LevelScope.h"
 #include "game/Game/Hammer/Hammer.h"
 #include "game/Game/Hammer/HeatSeakingHammer.h"
-#include "game/Game/Flow/LevelScope.h"
-#include "game/Game/Common/MissingReference.h"
 #include "game/Game/Hammer/SelectObjectWithModifier.h"
-#include "game/Game/Flow/SpawnParent.h"
-#include "game/Game/Economy/UpgradeLoader.h"
 
 #include "framework/Core/Helpers/HelperFunctions.h"
 
@@ -93,7 +91,7 @@ void HammerThrower::OnDestroy() {
 
 void HammerThrower::LoadUpgrade() {
     if (!HammerSelector) {
-        MissingReference::Report(this, m_reportedSelector, "HammerSelector", "it keeps the hammer it has");
+        m_missing.Report(*this, "HammerSelector", "it keeps the hammer it has");
         return;
     }
     // One selection serves both look-ups: selecting again would only switch the same model off and on.
@@ -108,7 +106,7 @@ void HammerThrower::OnLevelStarted() {
     // event before this level came to life) chooses its hammer now.
     if (!_hammerScript) LoadUpgrade();
     if (!_hammerScript) {
-        MissingReference::Report(this, m_reportedHammer, "hammer", "it cannot throw");
+        m_missing.Report(*this, "hammer", "it cannot throw");
         return;
     }
     _hammerRigidbody = _hammerScript->GetRB();
@@ -142,7 +140,7 @@ bool HammerThrower::AimRay(const Vector3& screenPoint, Hammer*& hitHammer) {
     hitHammer = nullptr;
     Engine::Camera* camera = Core::HelperFunctions::Camera();
     if (!camera) {
-        MissingReference::Report(this, m_reportedCamera, "main camera to aim with", "the aim stays as it is");
+        m_missing.Report(*this, "main camera to aim with", "the aim stays as it is");
         return false;
     }
     Engine::Ray ray = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f));
@@ -181,8 +179,7 @@ void HammerThrower::SetTargetDirection(const Vector3& target) {
 
 void HammerThrower::Throw() {
     if (!_animator || !_hammerRigidbody || !_hammerScript) {
-        MissingReference::Report(this, m_reportedThrow, !_animator ? "animator" : "hammer body",
-                                 "it does not throw");
+        m_missing.Report(*this, !_animator ? "animator" : "hammer body", "it does not throw");
         return;
     }
     m_hasThrown = true;
@@ -191,7 +188,7 @@ void HammerThrower::Throw() {
 
     Engine::Transform* hammer = _hammerScript->transform();
     // Under the level it was thrown in: it moves in world space now and leaves with that level.
-    hammer->SetParent(SpawnParent::Of(this), true);
+    hammer->SetParent(LevelScope::SpawnParentOf(this), true);
     _hammerRigidbody->SetIsKinematic(false);
     _hammerRigidbody->AddForce(_currentDirection * _throwSpeed * _throwPowerMultiplier,
                                Engine::ForceMode::VelocityChange);
@@ -255,8 +252,7 @@ void HammerThrower::Catch() {
         if (_hammerParent) {
             _hammerScript->transform()->SetParent(_hammerParent, false);
         } else {
-            MissingReference::Report(this, m_reportedHand, "hand to catch the hammer in",
-                                     "the hammer stays where it is");
+            m_missing.Report(*this, "hand to catch the hammer in", "the hammer stays where it is");
         }
         PutHammerInHand();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Economy/IUpgradeable.h"
 
 #include "framework/Core/LevelBehaviour.h"
@@ -137,11 +138,7 @@ private:
     Engine::SequenceHandle _resetRoutine;
     Engine::SequenceHandle RetrieveRoutine;
 
-    bool m_reportedSelector = false;
-    bool m_reportedHammer = false;
-    bool m_reportedCamera = false;
-    bool m_reportedThrow = false;
-    bool m_reportedHand = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

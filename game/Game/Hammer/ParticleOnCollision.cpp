@@ -1,6 +1,6 @@
 #include "game/Game/Hammer/ParticleOnCollision.h"
 
-#include "game/Game/Flow/SpawnParent.h"
+#include "game/Game/Flow/LevelScope.h"
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeBuilder.h"
@@ -28,7 +28,8 @@ void ParticleOnCollision::PlayParticle(std::string_view tag) {
 void ParticleOnCollision::Spawn(const Engine::TemplateRef<Engine::GameObject>& particle) {
     if (!particle.IsSet()) return;
     Engine::GameObject* instance = Engine::Instantiate(
-        particle, Engine::InstantiateOptions().Parent(SpawnParent::Of(this)).At(transform()->Position()));
+        particle,
+        Engine::InstantiateOptions().Parent(LevelScope::SpawnParentOf(this)).At(transform()->Position()));
     // A delayed destruction rather than a sequence of this component: the particle goes on time even when
     // the hammer that made it is switched off or removed first.
     Engine::Object::Destroy(instance, _timeToDestroy);

@@ -1,10 +1,10 @@
 #include "game/Game/Hammer/Player.h"
 
+#include "game/Game/Common/PointerOverUI.h"
 #include "game/Game/Flow/GameManager.h"
+#include "game/Game/Flow/LevelScope.h"
 #include "game/Game/Hammer/Hammer.h"
 #include "game/Game/Hammer/HammerThrower.h"
-#include "game/Game/Flow/LevelScope.h"
-#include "game/Game/Common/MissingReference.h"
 #include "game/Game/Hammer/TargetIndicatorController.h"
 
 #include "framework/Core/GameManagerBase.h"
@@ -32,12 +32,6 @@ void Player::Reflect(Engine::TypeBuilder<Player>& t) {
     t.Method("ThrowHammer", &Player::ThrowHammer);
 }
 
-namespace {
-bool IsOverUI() {
-    return Core::HelperFunctions::IsPointerOverUIElementMultiPlatform(Engine::EventSystem::Current());
-}
-} // namespace
-
 Engine::Vector3 Player::AimPoint() {
     Engine::Vector2 point = TargetIndicatorController::GetOffsetTouchPos();
     return Engine::Vector3(point.x, point.y, 0.0f);
@@ -55,7 +49,7 @@ void Player::Awake() {
         input->OnTouchUp.Add(this, &Player::TouchUp);
         m_subscribed = true;
     } else {
-        MissingReference::Report(this, m_reportedInput, "input manager to listen to", "touches do nothing");
+        m_missing.Report(*this, "input manager to listen to", "touches do nothing");
     }
     for (const auto& thrower : hammerThrowers)
         if (thrower) thrower->HammerCaught.Add(this, &Player::ThrowerCaughtHammer);
@@ -82,29 +76,29 @@ void Player::Update() {
         Core::PlayerPose::EyePosition = _eyeTransform->Position();
         Core::PlayerPose::EyeRotation = _eyeTransform->Rotation();
     } else {
-        MissingReference::Report(this, m_reportedEye, "eye transform", "the eye pose is not published");
+        m_missing.Report(*this, "eye transform", "the eye pose is not published");
     }
     if (_feetTransform) {
         Core::PlayerPose::FeetPosition = _feetTransform->Position();
         Core::PlayerPose::FeetRotation = _feetTransform->Rotation();
     } else {
-        MissingReference::Report(this, m_reportedFeet, "feet transform", "the feet pose is not published");
+        m_missing.Report(*this, "feet transform", "the feet pose is not published");
     }
 }
 
 void Player::TouchDown() {
     _isPressed = true;
-    if (LevelScope::IsInRun() && !IsOverUI()) SelectHammer();
+    if (LevelScope::IsInRun() && !PointerOverUI::Now()) SelectHammer();
 }
 
 void Player::TouchSet() {
-    if (LevelScope::IsInRun() && !IsOverUI() && _hammerIsSelected) AimHammerThrower();
+    if (LevelScope::IsInRun() && !PointerOverUI::Now() && _hammerIsSelected) AimHammerThrower();
 }
 
 void Player::TouchUp() {
     _isPressed = false;
     if (!LevelScope::IsInRun()) return;
-    if (!IsOverUI()) {
+    if (!PointerOverUI::Now()) {
         ThrowHammer();
         return;
     }
@@ -171,7 +165,7 @@ void Player::Deselect() {
 void Player::ThrowerCaughtHammer() {
     // A finger still down aims the hammer that just came back, but only while the run goes on: after the
     // decision a re-selection would slow time again and freeze the level's last moments.
-    if (!_hammerIsSelected && _isPressed && LevelScope::IsInRun() && !IsOverUI()) SelectHammer();
+    if (!_hammerIsSelected && _isPressed && LevelScope::IsInRun() && !PointerOverUI::Now()) SelectHammer();
     HammerCaught.Raise();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
+
 #include "framework/Core/LevelBehaviour.h"
 #include "framework/Core/PlayerPose.h"
 
@@ -86,9 +88,7 @@ private:
     Engine::Ref<HammerThrower> selectedThrower;
     bool _isPressed = false;
     bool m_subscribed = false;
-    bool m_reportedInput = false;
-    bool m_reportedEye = false;
-    bool m_reportedFeet = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

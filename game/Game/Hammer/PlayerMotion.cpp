@@ -1,6 +1,5 @@
 #include "game/Game/Hammer/PlayerMotion.h"
 
-#include "game/Game/Common/MissingReference.h"
 #include "game/Game/Hammer/Player.h"
 
 #include "engine/animation/Animator.h"
@@ -34,8 +33,7 @@ void PlayerMotion::OnLevelInitialized() {
 bool PlayerMotion::AllConditionsMet() {
     for (const auto& condition : MotionConditions) {
         if (!condition) {
-            MissingReference::Report(this, m_reportedCondition, "condition in MotionConditions",
-                                     "the motion waits");
+            m_missing.Report(*this, "condition in MotionConditions", "the motion waits");
             return false;
         }
         if (!condition->Evaluate()) return false;
@@ -51,13 +49,13 @@ void PlayerMotion::TryPlay() {
 
 Engine::Sequence PlayerMotion::Motion() {
     co_await Engine::WaitSeconds{kMotionDelay};
-    if (!_player) MissingReference::Report(this, m_reportedPlayer, "player", "throwing is not locked");
+    if (!_player) m_missing.Report(*this, "player", "throwing is not locked");
     if (!_canThrowHammer && _player) _player->CanThrowHammer = false;
     Engine::Time::SetTimeScale(1.0f);
     if (_playerAnimator) {
         _playerAnimator->Play(_motionAnimationIdentifier);
     } else {
-        MissingReference::Report(this, m_reportedAnimator, "player animator", "no animation is played");
+        m_missing.Report(*this, "player animator", "no animation is played");
     }
     Engine::Log::Info("play motion", this);
     co_await Engine::WaitSeconds{_motionTime};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Flow/Condition.h"
 
 #include "framework/Core/LevelBehaviour.h"
@@ -14,7 +15,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class Animator;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 
@@ -56,9 +57,7 @@ private:
 
     Engine::Ref<Player> _player;
     Engine::Ref<Engine::Animator> _playerAnimator;
-    bool m_reportedPlayer = false;
-    bool m_reportedAnimator = false;
-    bool m_reportedCondition = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

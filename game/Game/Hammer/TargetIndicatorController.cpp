@@ -1,7 +1,7 @@
 #include "game/Game/Hammer/TargetIndicatorController.h"
 
+#include "game/Game/Common/PointerOverUI.h"
 #include "game/Game/Flow/GameManager.h"
-#include "game/Game/Common/MissingReference.h"
 
 #include "framework/Core/Helpers/HelperFunctions.h"
 #include "framework/Core/InputManager.h"
@@ -25,13 +25,11 @@ void TargetIndicatorController::Reflect(Engine::TypeBuilder<TargetIndicatorContr
 }
 
 namespace {
-bool IsOverUI() {
-    return Core::HelperFunctions::IsPointerOverUIElementMultiPlatform(Engine::EventSystem::Current());
-}
 
 Engine::Vector2 CurrentTouchPos() {
     return Core::InputManager::I ? Core::InputManager::I->CurrentTouchPos : Engine::Vector2(0.0f);
 }
+
 } // namespace
 
 Engine::Vector2 TargetIndicatorController::GetOffsetTouchPos() {
@@ -62,7 +60,7 @@ void TargetIndicatorController::OnDestroy() {
 
 void TargetIndicatorController::PlaceIndicator(const Engine::Vector2& screenPoint) {
     if (!TargetIndicator) {
-        MissingReference::Report(this, m_reportedIndicator, "TargetIndicator", "no marker is shown");
+        m_missing.Report(*this, "TargetIndicator", "no marker is shown");
         return;
     }
     TargetIndicator->transform()->SetPosition(Engine::Vector3(screenPoint, 0.0f));
@@ -83,7 +81,7 @@ void TargetIndicatorController::OnLevelInitialized() {
     if (scaleChangeLooped) {
         scaleChangeLooped->SetEnabled(true);
     } else {
-        MissingReference::Report(this, m_reportedPulse, "scaleChangeLooped", "the marker does not pulse");
+        m_missing.Report(*this, "scaleChangeLooped", "the marker does not pulse");
     }
     PlaceIndicator(overridePosition);
 }
@@ -101,12 +99,12 @@ void TargetIndicatorController::OnLevelFinished(bool success) {
 
 void TargetIndicatorController::TargetIndicatorOn() {
     GameManager* game = GameManager::Current();
-    if (IsOverUI() || !game || game->GameState() != GameStates::InRun) return;
+    if (PointerOverUI::Now() || !game || game->GameState() != GameStates::InRun) return;
     if (TargetIndicator) TargetIndicator->gameObject()->SetActive(true);
 }
 
 void TargetIndicatorController::TargetIndicatorOff() {
-    if (IsOverUI()) return;
+    if (PointerOverUI::Now()) return;
     if (TargetIndicator) TargetIndicator->gameObject()->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Hammer/ScaleChangeLooped.h"
 
 #include "framework/Core/LevelBehaviour.h"
@@ -11,7 +12,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class RectTransform;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 
@@ -56,8 +57,7 @@ private:
     void PlaceIndicator(const Engine::Vector2& screenPoint);
 
     bool m_subscribed = false;
-    bool m_reportedIndicator = false;
-    bool m_reportedPulse = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

@@ -2,9 +2,8 @@
 
 #include "game/Game/Hammer/Hammer.h"
 #include "game/Game/Hammer/HammerThrower.h"
-#include "game/Game/Common/MissingReference.h"
-#include "game/Game/Onboarding/ObjectTracker.h"
 #include "game/Game/Hammer/Player.h"
+#include "game/Game/Onboarding/ObjectTracker.h"
 #include "game/Game/Onboarding/ToggleOnboardingObject.h"
 
 #include "engine/content/TypeBuilder.h"
@@ -33,8 +32,7 @@ void HammerShotOnboarding::Awake() {
         player->HammerCaught.Add(this, &HammerShotOnboarding::OnHammerCaught);
         m_subscribedPlayer = player;
     } else {
-        MissingReference::Report(this, m_reportedPlayer, "TargetPlayer",
-                                 "no hammer is counted and no prompt shown");
+        m_missing.Report(*this, "TargetPlayer", "no hammer is counted and no prompt shown");
     }
 }
 
@@ -108,12 +106,12 @@ void HammerShotOnboarding::ShowPrompt() {
     if (_toggleUI) {
         _toggleUI->EnableOnboarding();
     } else {
-        MissingReference::Report(this, m_reportedPrompt, "_toggleUI", "no prompt is shown");
+        m_missing.Report(*this, "_toggleUI", "no prompt is shown");
     }
     if (_arrow) {
         _arrow->EnableOnboarding();
     } else {
-        MissingReference::Report(this, m_reportedArrow, "_arrow", "no arrow points at the hammer");
+        m_missing.Report(*this, "_arrow", "no arrow points at the hammer");
     }
 }
 

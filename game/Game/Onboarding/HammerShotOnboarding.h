@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
+
 #include "framework/Core/LevelBehaviour.h"
 
 #include "engine/core/Object.h"
@@ -8,7 +10,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class GameObject;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 
@@ -67,9 +69,7 @@ private:
 
     // The player whose events were subscribed at creation, so that the same ones are removed.
     Engine::Ref<Player> m_subscribedPlayer;
-    bool m_reportedPlayer = false;
-    bool m_reportedPrompt = false;
-    bool m_reportedArrow = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

@@ -1,7 +1,5 @@
 #include "game/Game/Onboarding/ObjectTracker.h"
 
-#include "game/Game/Common/MissingReference.h"
-
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -25,7 +23,7 @@ void ObjectTracker::DisableOnboarding() {
 
 void ObjectTracker::ShowRenderer(bool show) {
     if (!_renderer) {
-        MissingReference::Report(this, m_reportedRenderer, "_renderer", "the arrow is never seen");
+        m_missing.Report(*this, "_renderer", "the arrow is never seen");
         return;
     }
     _renderer->SetEnabled(show);

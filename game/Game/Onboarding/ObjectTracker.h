@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Onboarding/OnboardingObject.h"
 
 #include "engine/core/MathTypes.h"
@@ -33,7 +34,7 @@ public:
 private:
     void ShowRenderer(bool show);
 
-    bool m_reportedRenderer = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

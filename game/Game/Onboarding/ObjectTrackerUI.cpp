@@ -1,7 +1,5 @@
 #include "game/Game/Onboarding/ObjectTrackerUI.h"
 
-#include "game/Game/Common/MissingReference.h"
-
 #include "framework/Core/Helpers/HelperFunctions.h"
 
 #include "engine/content/TypeBuilder.h"
@@ -33,7 +31,7 @@ void ObjectTrackerUI::DisableOnboarding() {
 
 void ObjectTrackerUI::SetShown(bool shown) {
     if (!_canvasGroup) {
-        MissingReference::Report(this, m_reportedGroup, "_canvasGroup", "it is neither shown nor hidden");
+        m_missing.Report(*this, "_canvasGroup", "it is neither shown nor hidden");
         return;
     }
     _canvasGroup->SetAlpha(shown ? 1.0f : 0.0f);
@@ -45,7 +43,7 @@ void ObjectTrackerUI::Update() {
     if (!TargetObject) return;
     if (!mainCamera) mainCamera = Core::HelperFunctions::Camera();
     if (!mainCamera) {
-        MissingReference::Report(this, m_reportedCamera, "main camera", "it does not follow its target");
+        m_missing.Report(*this, "main camera", "it does not follow its target");
         return;
     }
     const Engine::Vector3 screen =

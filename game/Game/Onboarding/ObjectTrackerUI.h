@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Onboarding/OnboardingObject.h"
 
 #include "engine/core/MathTypes.h"
@@ -38,8 +39,7 @@ public:
 private:
     void SetShown(bool shown);
 
-    bool m_reportedGroup = false;
-    bool m_reportedCamera = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

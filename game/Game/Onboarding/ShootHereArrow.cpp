@@ -2,7 +2,6 @@
 
 #include "game/Game/Flow/GameManager.h"
 #include "game/Game/Flow/LevelScope.h"
-#include "game/Game/Common/MissingReference.h"
 
 #include "framework/Core/Helpers/HelperFunctions.h"
 #include "framework/Core/InputManager.h"
@@ -29,8 +28,7 @@ void ShootHereArrow::Awake() {
         input->OnTouchUp.Add(this, &ShootHereArrow::TouchUp);
         m_subscribed = true;
     } else {
-        MissingReference::Report(this, m_reportedInput, "input manager to listen to",
-                                 "only the level start shows the arrow");
+        m_missing.Report(*this, "input manager to listen to", "only the level start shows the arrow");
     }
     // Registers and hides the arrow.
     OnboardingObject::Awake();
@@ -81,7 +79,7 @@ void ShootHereArrow::Update() {
 
 void ShootHereArrow::Follow() {
     if (!_targetObject) {
-        MissingReference::Report(this, m_reportedTarget, "_targetObject", "the arrow stays where it is");
+        m_missing.Report(*this, "_targetObject", "the arrow stays where it is");
         return;
     }
     const Engine::Vector3 target = _targetObject->transform()->Position();
@@ -91,7 +89,7 @@ void ShootHereArrow::Follow() {
     }
     if (!m_camera) m_camera = Core::HelperFunctions::Camera();
     if (!m_camera) {
-        MissingReference::Report(this, m_reportedCamera, "main camera", "the arrow stays where it is");
+        m_missing.Report(*this, "main camera", "the arrow stays where it is");
         return;
     }
     const Engine::Vector3 screen = m_camera->WorldToScreenPoint(target + _offset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Onboarding/OnboardingObject.h"
 
 #include "engine/core/MathTypes.h"
@@ -53,9 +54,7 @@ private:
 
     Engine::Ref<Engine::Camera> m_camera;
     bool m_subscribed = false;
-    bool m_reportedInput = false;
-    bool m_reportedTarget = false;
-    bool m_reportedCamera = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

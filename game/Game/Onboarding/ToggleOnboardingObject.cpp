@@ -1,7 +1,5 @@
 #include "game/Game/Onboarding/ToggleOnboardingObject.h"
 
-#include "game/Game/Common/MissingReference.h"
-
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
@@ -21,7 +19,7 @@ void ToggleOnboardingObject::DisableOnboarding() {
 
 void ToggleOnboardingObject::SetTargetActive(bool active) {
     if (!_targetObject) {
-        MissingReference::Report(this, m_reportedTarget, "_targetObject", "the prompt is never shown");
+        m_missing.Report(*this, "_targetObject", "the prompt is never shown");
         return;
     }
     _targetObject->SetActive(active);

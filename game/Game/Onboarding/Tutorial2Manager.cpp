@@ -1,7 +1,5 @@
 #include "game/Game/Onboarding/Tutorial2Manager.h"
 
-#include "game/Game/Common/MissingReference.h"
-
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
@@ -21,7 +19,7 @@ void Tutorial2Manager::DisableOnboarding() {
 
 void Tutorial2Manager::SetTextActive(bool active) {
     if (!shootBarrelText) {
-        MissingReference::Report(this, m_reportedText, "shootBarrelText", "the text is never shown");
+        m_missing.Report(*this, "shootBarrelText", "the text is never shown");
         return;
     }
     shootBarrelText->SetActive(active);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Onboarding/OnboardingObject.h"
 
 #include "engine/core/Object.h"
@@ -8,7 +9,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class GameObject;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 
@@ -26,7 +27,7 @@ public:
 private:
     void SetTextActive(bool active);
 
-    bool m_reportedText = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

@@ -2,7 +2,6 @@
 
 #include "game/Game/Flow/GameManager.h"
 #include "game/Game/Flow/LevelScope.h"
-#include "game/Game/Common/MissingReference.h"
 
 #include "framework/Core/InputManager.h"
 
@@ -33,8 +32,7 @@ void TutorialManager::Start() {
         input->OnTouchUp.Add(this, &TutorialManager::DeactivateText);
         m_subscribed = true;
     } else {
-        MissingReference::Report(this, m_reportedInput, "input manager to listen to",
-                                 "no text is ever shown");
+        m_missing.Report(*this, "input manager to listen to", "no text is ever shown");
     }
 }
 
@@ -73,8 +71,7 @@ Engine::Sequence TutorialManager::ShootHammer() {
     if (shootHammerText) {
         shootHammerText->SetActive(true);
     } else {
-        MissingReference::Report(this, m_reportedHammerText, "shootHammerText",
-                                 "time slows for the hammer shot with no text to say why");
+        m_missing.Report(*this, "shootHammerText", "time slows for the hammer shot with no text to say why");
     }
     Engine::Time::SetTimeScale(kPromptTimeScale);
     co_await Engine::WaitFrame{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
@@ -8,7 +10,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class GameObject;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 
@@ -51,8 +53,7 @@ private:
     static void SetShown(const Engine::Ref<Engine::GameObject>& text, bool shown);
 
     bool m_subscribed = false;
-    bool m_reportedInput = false;
-    bool m_reportedHammerText = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

@@ -1,7 +1,5 @@
 #include "game/Game/Onboarding/TutorialUIElement.h"
 
-#include "game/Game/Common/MissingReference.h"
-
 #include "framework/Core/LevelManager.h"
 
 #include "engine/content/TypeBuilder.h"
@@ -22,7 +20,7 @@ void TutorialUIElement::Awake() {
 void TutorialUIElement::OnLevelInitialized() {
     LevelBehaviour::OnLevelInitialized();
     Core::LevelManager* levels = Core::LevelManager::I.Get();
-    if (!levels) MissingReference::Report(this, m_reportedLevels, "level manager", "it is never shown");
+    if (!levels) m_missing.Report(*this, "level manager", "it is never shown");
     const bool itsLevel = levels && levels->CurrentLevelIndex() + 1 == _playOnLevel;
     // Hidden on every other level, also after a level that was left without being finished (skipped or
     // restarted), which never hid it.
@@ -36,7 +34,7 @@ void TutorialUIElement::OnLevelFinished(bool success) {
 
 void TutorialUIElement::SetAlpha(float alpha) {
     if (!_canvasGroup) {
-        MissingReference::Report(this, m_reportedGroup, "_canvasGroup", "it is neither shown nor hidden");
+        m_missing.Report(*this, "_canvasGroup", "it is neither shown nor hidden");
         return;
     }
     _canvasGroup->SetAlpha(alpha);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
+
 #include "framework/Core/LevelBehaviour.h"
 
 #include "engine/core/Object.h"
@@ -8,7 +10,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class CanvasGroup;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 
@@ -30,8 +32,7 @@ public:
 private:
     void SetAlpha(float alpha);
 
-    bool m_reportedGroup = false;
-    bool m_reportedLevels = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

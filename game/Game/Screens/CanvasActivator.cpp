@@ -1,7 +1,5 @@
 #include "game/Game/Screens/CanvasActivator.h"
 
-#include "game/Game/Common/MissingReference.h"
-
 #include "engine/content/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -14,7 +12,7 @@ void CanvasActivator::Reflect(Engine::TypeBuilder<CanvasActivator>& t) {
 
 void CanvasActivator::CanvasActivation(bool activationStatus) {
     if (!startCanvas) {
-        MissingReference::Report(this, m_reportedCanvas, "startCanvas", "the start screen stays as it is");
+        m_missing.Report(*this, "startCanvas", "the start screen stays as it is");
         return;
     }
     startCanvas->SetAlpha(activationStatus ? 1.0f : 0.0f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -7,7 +9,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class CanvasGroup;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 
@@ -22,7 +24,7 @@ public:
     static void Reflect(Engine::TypeBuilder<CanvasActivator>& t);
 
 private:
-    bool m_reportedCanvas = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

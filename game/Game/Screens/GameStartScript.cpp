@@ -1,7 +1,6 @@
 #include "game/Game/Screens/GameStartScript.h"
 
 #include "game/Game/Flow/GameManager.h"
-#include "game/Game/Common/MissingReference.h"
 
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
@@ -41,8 +40,7 @@ void GameStartScript::OnLevelInitialized() {
     if (canvasActivator) {
         canvasActivator->CanvasActivation(true);
     } else {
-        MissingReference::Report(this, m_reportedActivator, "canvasActivator",
-                                 "the start screen is not switched");
+        m_missing.Report(*this, "canvasActivator", "the start screen is not switched");
     }
     if (Core::LevelManager::I && Core::LevelManager::I->CurrentLevelIndex() != 0 && _upgradeParent)
         _upgradeParent->SetActive(true);
@@ -65,8 +63,7 @@ void GameStartScript::Update() {
     if (m_Raycaster) {
         m_Raycaster->Raycast(PointerPosition(), hits);
     } else {
-        MissingReference::Report(this, m_reportedRaycaster, "UI ray caster",
-                                 "every tap starts the run, also one on a button");
+        m_missing.Report(*this, "UI ray caster", "every tap starts the run, also one on a button");
     }
     for (const Engine::RaycastResult& hit : hits) {
         if (!hit.gameObject) continue;
@@ -87,7 +84,7 @@ void GameStartScript::StartGame() {
     if (GameManager* game = GameManager::Current()) {
         game->StateChanger(GameStates::InRun);
     } else {
-        MissingReference::Report(this, m_reportedGame, "game manager", "the run cannot start");
+        m_missing.Report(*this, "game manager", "the run cannot start");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Screens/CanvasActivator.h"
 
 #include "framework/Core/LevelBehaviour.h"
@@ -48,9 +49,7 @@ private:
 
     Engine::Ref<Engine::GraphicRaycaster> m_Raycaster;
     Engine::Ref<Engine::EventSystem> m_EventSystem;
-    bool m_reportedRaycaster = false;
-    bool m_reportedActivator = false;
-    bool m_reportedGame = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

@@ -1,6 +1,6 @@
 #include "game/Game/Screens/LevelText.h"
 
-#include "game/Game/Flow/LevelContext.h"
+#include "game/Game/Flow/LevelScope.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
@@ -39,7 +39,7 @@ void LevelText::ToggleText(bool toggle) {
 }
 
 void LevelText::UpdateLevel() {
-    if (HasLabel()) _levelText->text = LevelLabel(LevelContext::CurrentLevelIndex());
+    if (HasLabel()) _levelText->text = LevelLabel(LevelScope::CurrentLevelIndex());
 }
 
 std::string LevelText::LevelLabel(int levelIndex) {

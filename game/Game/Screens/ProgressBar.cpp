@@ -1,6 +1,6 @@
 #include "game/Game/Screens/ProgressBar.h"
 
-#include "game/Game/Flow/LevelContext.h"
+#include "game/Game/Flow/LevelScope.h"
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeBuilder.h"
@@ -20,7 +20,7 @@ using namespace Engine;
 void ProgressBar::OnLevelInitialized() {
     LevelBehaviour::OnLevelInitialized();
     RemoveMarks();
-    _progressConditions = LevelContext::ProgressConditions();
+    _progressConditions = LevelScope::ProgressConditions();
     MakeMarks();
 }
 

@@ -17,10 +17,7 @@ void ProgressTracker::Update() {
     if (colorChanged) return;
     if (!_condition) {
         // A mark whose condition went away can never be met: say so once and leave it as it is.
-        if (!m_reportedMissingCondition) {
-            Log::Warning("ProgressTracker has no condition to watch; the mark stays as it is.", this);
-            m_reportedMissingCondition = true;
-        }
+        m_missing.Report(*this, "condition to watch", "the mark stays as it is");
         return;
     }
     if (_condition->Evaluate()) ChangeColor();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/Game/Flow/Condition.h"
 
 #include "engine/animation/AssetPtr.h"
@@ -33,7 +34,7 @@ public:
     static void Reflect(Engine::TypeBuilder<ProgressTracker>& t);
 
 private:
-    bool m_reportedMissingCondition = false;
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

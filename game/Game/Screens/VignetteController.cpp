@@ -1,6 +1,6 @@
 #include "game/Game/Screens/VignetteController.h"
 
-#include "game/Game/Flow/LevelContext.h"
+#include "game/Game/Flow/LevelScope.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +46,7 @@ Sequence VignetteController::FadeIn() {
     Color end = start;
     end.a = startAlpha;
     image->color = start;
-    const float levelEndTime = LevelContext::LevelEndTime();
+    const float levelEndTime = LevelScope::LevelEndTime();
     if (levelEndTime <= 0.0f) {
         Apply(start, end, 1.0f);
         co_return;

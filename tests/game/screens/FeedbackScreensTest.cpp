@@ -102,7 +102,7 @@ protected:
         bar->_progressTrackerTemplate.SetSceneObject(mark->gameObject());
         for (int i = 0; i < 3; ++i) {
             flags.push_back(Create("Condition", level->transform())->AddComponent<Flag>());
-            progressConditions.push_back(flags.back());
+            gameLevel->_progressBarConditions.push_back(flags.back());
         }
     }
 
