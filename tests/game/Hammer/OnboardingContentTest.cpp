@@ -37,8 +37,8 @@ std::filesystem::path ContentRoot() {
     return std::filesystem::path(source ? source : ".") / "content";
 }
 
-// The engine's full descriptions of the UI, render and physics types, before the arena's fixtures register
-// their smaller stand-ins (a type registered once keeps its first description).
+// The engine's physics, animation, render and UI types that the shipped content names; the game fixture
+// registers the framework's and the game's.
 struct EngineTypesFirst {
     EngineTypesFirst() {
         TypeRegistry& types = TypeRegistry::Global();
