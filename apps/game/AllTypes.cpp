@@ -7,6 +7,7 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/ui/UIRegistration.h"
 #include "framework/FrameworkRegistration.h"
+#include "game/Game/Audio/GameSounds.h"
 #include "game/GameRegistration.h"
 
 namespace Tallowmere::Apps {
@@ -21,6 +22,8 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterPlatformTypes(types);
     RegisterFrameworkTypes(types);
     Game::RegisterGameTypes(types);
+    // Content names the game's sounds too (an audio source's clip, a PlayOneShot argument).
+    Game::GameSounds::Register();
 }
 
 } // namespace Tallowmere::Apps

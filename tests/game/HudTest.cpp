@@ -3,6 +3,7 @@
 
 #include "FeedbackFixture.h"
 
+#include "game/Game/Audio/GameSounds.h"
 #include "game/Game/Screens/LevelEndUIScript.h"
 #include "game/Game/Screens/LevelText.h"
 #include "game/Game/Screens/OptionsMenu.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
-#include "engine/platform/SoundBank.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
@@ -327,7 +327,7 @@ TEST_F(PauseTest, APausedGameStandsStill) {
     Core::Juice punch = Punch(button->transform(), 2.0f);
     punch.Duration = 1.0f;
     auto* music = Create("Music")->AddComponent<AudioSource>();
-    music->clip = SoundBank::Get(GameSound::Coin);
+    music->clip = GameSounds::Get(GameSound::Coin);
     music->loop = true;
     music->Play();
     punch.Run();
