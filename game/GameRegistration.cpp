@@ -84,9 +84,9 @@ using Engine::Component;
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     // A type's base comes before it.
     // Flow/
-    types.RegisterEnum<GameStates>(
-        "GameStates",
-        {{"Initialized", GameStates::Initialized}, {"InRun", GameStates::InRun}, {"RunEnding", GameStates::RunEnding}});
+    types.RegisterEnum<GameStates>("GameStates", {{"Initialized", GameStates::Initialized},
+                                                  {"InRun", GameStates::InRun},
+                                                  {"RunEnding", GameStates::RunEnding}});
     types.Register<GameManager, Core::GameManagerBase>();
     types.Register<Condition, Component>();
     types.Register<Level, Core::LevelBase>();

@@ -25,7 +25,6 @@
 #include "engine/platform/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>

@@ -19,7 +19,6 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecorder.h"
 #include "tests/framework/EconomyFixture.h"
-#include "tests/framework/LevelTestTypes.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "game/Game/Enemies/BossScript.h"
 
+#include "game/Game/Enemies/WalkTowardsPlayer.h"
 #include "game/Game/Flow/Condition.h"
 #include "game/Game/Flow/LevelScope.h"
-#include "game/Game/Enemies/WalkTowardsPlayer.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/content/TypeBuilder.h"

@@ -14,7 +14,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class Animator;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 

@@ -2,8 +2,8 @@
 
 #include "game/Game/Enemies/ClearBossesCondition.h"
 #include "game/Game/Enemies/ClearEnemiesCondition.h"
-#include "game/Game/Screens/CoinHUD.h"
 #include "game/Game/Enemies/CoinWorth.h"
+#include "game/Game/Screens/CoinHUD.h"
 
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 #include "framework/Core/CurrencyResource/ResourceInt.h"

@@ -16,7 +16,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class Rigidbody;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 

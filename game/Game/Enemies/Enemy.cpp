@@ -1,10 +1,10 @@
 #include "game/Game/Enemies/Enemy.h"
 
 #include "game/Game/Enemies/CoinDropper.h"
-#include "game/Game/Flow/Condition.h"
-#include "game/Game/Flow/LevelScope.h"
 #include "game/Game/Enemies/RagdollController.h"
 #include "game/Game/Enemies/WalkTowardsPlayer.h"
+#include "game/Game/Flow/Condition.h"
+#include "game/Game/Flow/LevelScope.h"
 
 #include "framework/Core/PlayerPose.h"
 

@@ -8,7 +8,6 @@
 #include "game/Game/Hammer/TargetIndicatorController.h"
 
 #include "framework/Core/GameManagerBase.h"
-#include "framework/Core/Helpers/HelperFunctions.h"
 #include "framework/Core/InputManager.h"
 
 #include "engine/content/TypeBuilder.h"
@@ -17,7 +16,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Haptics.h"
-#include "engine/ui/EventSystem.h"
 
 namespace Tallowmere::Game {
 

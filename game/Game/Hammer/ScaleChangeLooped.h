@@ -8,7 +8,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class Transform;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 

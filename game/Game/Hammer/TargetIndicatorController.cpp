@@ -3,13 +3,11 @@
 #include "game/Game/Common/PointerOverUI.h"
 #include "game/Game/Flow/GameManager.h"
 
-#include "framework/Core/Helpers/HelperFunctions.h"
 #include "framework/Core/InputManager.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tallowmere::Game {

@@ -1,6 +1,5 @@
 #include "game/Game/Onboarding/ShootHereArrow.h"
 
-#include "game/Game/Flow/GameManager.h"
 #include "game/Game/Flow/LevelScope.h"
 
 #include "framework/Core/Helpers/HelperFunctions.h"

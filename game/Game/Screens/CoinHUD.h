@@ -18,7 +18,7 @@ namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
 class UIText;
-}
+} // namespace Tallowmere::Engine
 
 namespace Tallowmere::Game {
 

@@ -1,7 +1,6 @@
 #include "game/Game/Screens/ProgressTracker.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "engine/core/Log.h"
 
 namespace Tallowmere::Game {
 

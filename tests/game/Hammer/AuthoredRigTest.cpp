@@ -5,11 +5,11 @@
 #include "tests/game/GameFlowFixture.h"
 #include "tests/game/Hammer/RigContentTypes.h"
 
+#include "game/Game/Economy/UpgradeLoader.h"
+#include "game/Game/Flow/Level.h"
 #include "game/Game/Hammer/Hammer.h"
 #include "game/Game/Hammer/HammerThrower.h"
-#include "game/Game/Flow/Level.h"
 #include "game/Game/Hammer/Player.h"
-#include "game/Game/Economy/UpgradeLoader.h"
 
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
@@ -20,6 +20,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/UIFactory.h"
 
 #include <cstdlib>

@@ -8,16 +8,16 @@
 
 #include "tests/game/GameFlowFixture.h"
 
+#include "game/Game/Economy/UpgradeLoader.h"
 #include "game/Game/Flow/GameManager.h"
+#include "game/Game/Flow/Level.h"
 #include "game/Game/Hammer/Hammer.h"
 #include "game/Game/Hammer/HammerThrower.h"
 #include "game/Game/Hammer/HeatSeakingHammer.h"
-#include "game/Game/Flow/Level.h"
 #include "game/Game/Hammer/ParticleOnCollision.h"
 #include "game/Game/Hammer/Player.h"
 #include "game/Game/Hammer/SelectObjectWithModifier.h"
 #include "game/Game/Hammer/TargetIndicatorController.h"
-#include "game/Game/Economy/UpgradeLoader.h"
 
 #include "framework/Core/InputManager.h"
 #include "framework/Core/PlayerPose.h"

@@ -19,8 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UIRegistration.h"
+#include "engine/ui/UIText.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -19,12 +19,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsRegistration.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderRegistration.h"
-#include "engine/render/TrailRenderer.h"
 
 #include <memory>
 #include <string>

@@ -12,8 +12,8 @@
 #include "game/Game/Enemies/ClearEnemiesCondition.h"
 #include "game/Game/Enemies/Enemy.h"
 #include "game/Game/Enemies/EnemyOnShoulder.h"
-#include "game/Game/Hammer/Hammer.h"
 #include "game/Game/Flow/Level.h"
+#include "game/Game/Hammer/Hammer.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"

@@ -1,7 +1,7 @@
 #include "game/Game/Screens/Upgrades/UpgradeUI.h"
 
-#include "game/Game/Screens/Upgrades/UpgradeButtonBus.h"
 #include "game/Game/Economy/UpgradeManager.h"
+#include "game/Game/Screens/Upgrades/UpgradeButtonBus.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
