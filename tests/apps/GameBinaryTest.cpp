@@ -131,14 +131,15 @@ TEST_F(GameBinaryTest, ScriptedInputReachesTheGameFrameByFrame) {
     EXPECT_THAT(LogLines("run.log"), ::testing::Contains("info Ran 10 frames"));
 
     // The world got each event on its frame, as the recording of the run shows.
-    std::vector<std::string> recorded;
-    for (const InputEvent& e : InputScript::Load(Path("rec.jsonl").string()).Events())
+    const InputScript recording = InputScript::Load(Path("rec.jsonl").string());
+    const InputScript script = InputScript::Load(Path("input.jsonl").string());
+    std::vector<std::string> recorded, scripted;
+    for (const InputEvent& e : recording.Events())
         recorded.push_back(e.ToJsonLine());
-    std::vector<std::string> scripted;
-    for (const InputEvent& e : InputScript::Load(Path("input.jsonl").string()).Events())
+    for (const InputEvent& e : script.Events())
         scripted.push_back(e.ToJsonLine());
     EXPECT_EQ(recorded, scripted);
-    EXPECT_EQ(InputScript::Load(Path("rec.jsonl").string()).QuitFrame(), 11u);
+    EXPECT_EQ(recording.QuitFrame(), 11u);
 }
 
 TEST_F(GameBinaryTest, ARecordedRunReplaysExactly) {
