@@ -1,12 +1,14 @@
 #include "apps/game/AllTypes.h"
 
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/platform/PlatformTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UITypes.h"
-#include "game/GameTypes.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/platform/PlatformRegistration.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/ui/UIRegistration.h"
+#include "framework/FrameworkRegistration.h"
+#include "game/Game/Audio/GameSounds.h"
+#include "game/GameRegistration.h"
 
 namespace Tallowmere::Apps {
 
@@ -18,7 +20,10 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterRenderTypes(types);
     Engine::RegisterUITypes(types);
     Engine::RegisterPlatformTypes(types);
-    Game::RegisterGameTypes(types); // the framework's types come with the game's
+    RegisterFrameworkTypes(types);
+    Game::RegisterGameTypes(types);
+    // Content names the game's sounds too (an audio source's clip, a PlayOneShot argument).
+    Game::GameSounds::Register();
 }
 
 } // namespace Tallowmere::Apps

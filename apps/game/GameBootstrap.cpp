@@ -1,6 +1,5 @@
 #include "apps/game/GameBootstrap.h"
 
-#include "apps/game/DemoScene.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
@@ -19,13 +18,7 @@ void BuildGame(Engine::World& world) {
     using namespace Engine;
     // Animation clips may drive UI alphas and fills and renderer colours.
     RegisterPresentationAnimatedProperties();
-    ContentLibrary& content = ContentLibrary::Main();
-    if (!content.Files().Exists(kMainScenePath)) {
-        Log::Warning(std::string("No ") + kMainScenePath + " in the content folder: running the engine demo");
-        BuildDemoScene(world);
-        return;
-    }
-    if (LoadScene(content, kMainScenePath).empty()) {
+    if (LoadScene(ContentLibrary::Main(), kMainScenePath).empty()) {
         throw std::runtime_error(std::string("the main scene ") + kMainScenePath + " could not be loaded");
     }
     if (LaunchOptions::Current().bot) {

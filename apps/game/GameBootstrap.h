@@ -1,6 +1,7 @@
 #pragma once
-// Builds the game's world: the systems every run needs, then the main scene from content. Without a
-// main scene in the content folder the engine demo runs instead.
+// Builds the game's world: the systems every run needs, then the main scene from content, and the bot when
+// the launch options ask for it. A main scene that cannot be loaded is an error (std::runtime_error or
+// the content error naming the file), which the app shell reports before it exits.
 
 namespace Tallowmere::Engine {
 class World;

@@ -20,7 +20,7 @@
 #include "engine/platform/AppShell.h"
 #include "engine/platform/LaunchOptions.h"
 #include "framework/Core/LevelManager.h"
-#include "game/Game/GameManager.h"
+#include "game/Game/Flow/GameManager.h"
 
 #include <algorithm>
 #include <chrono>

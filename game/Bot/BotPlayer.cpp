@@ -1,14 +1,15 @@
 #include "game/Bot/BotPlayer.h"
 
-#include "game/Game/BossScript.h"
-#include "game/Game/Enemy.h"
-#include "game/Game/EnemyOnShoulder.h"
-#include "game/Game/GameManager.h"
-#include "game/Game/Hammer.h"
-#include "game/Game/HammerThrower.h"
-#include "game/Game/Player.h"
-#include "game/Game/ProjectileEnemy.h"
-#include "game/Game/TargetIndicatorController.h"
+#include "game/Game/Common/PointerOverUI.h"
+#include "game/Game/Enemies/BossScript.h"
+#include "game/Game/Enemies/Enemy.h"
+#include "game/Game/Enemies/EnemyOnShoulder.h"
+#include "game/Game/Enemies/ProjectileEnemy.h"
+#include "game/Game/Flow/GameManager.h"
+#include "game/Game/Hammer/Hammer.h"
+#include "game/Game/Hammer/HammerThrower.h"
+#include "game/Game/Hammer/Player.h"
+#include "game/Game/Hammer/TargetIndicatorController.h"
 
 #include "framework/Core/LevelManager.h"
 #include "framework/Core/PlayerPose.h"
@@ -24,7 +25,6 @@
 #include "engine/platform/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -86,14 +86,6 @@ std::optional<Vector2> BotPlayer::TouchPointFor(const Vector3& world) const {
     const float h = static_cast<float>(Screen::Height());
     if (touch.x < 1.0f || touch.y < 1.0f || touch.x > w - 1.0f || touch.y > h - 1.0f) return std::nullopt;
     return touch;
-}
-
-bool BotPlayer::IsOverUI(const Vector2& screen) const {
-    EventSystem* events = EventSystem::Current();
-    if (!events) return false;
-    std::vector<RaycastResult> hits;
-    events->RaycastAll(screen, hits);
-    return !hits.empty();
 }
 
 std::optional<BotPlayer::Aim> BotPlayer::ChooseAim() const {
@@ -272,7 +264,7 @@ void BotPlayer::ReadInput(World& world) {
         const float h = static_cast<float>(Screen::Height());
         for (Vector2 candidate :
              {Vector2(w * 0.5f, h * 0.3f), Vector2(w * 0.5f, h * 0.5f), Vector2(w * 0.2f, h * 0.2f)}) {
-            if (!IsOverUI(candidate)) {
+            if (!PointerOverUI::At(candidate)) {
                 Tap(candidate);
                 return;
             }
@@ -288,7 +280,7 @@ void BotPlayer::ReadInput(World& world) {
         std::optional<Aim> aim = ChooseAim();
         if (!aim) return;
         std::optional<Vector2> point = TouchPointFor(aim->world);
-        if (!point || IsOverUI(*point)) return;
+        if (!point || PointerOverUI::At(*point)) return;
         m_aimWorld = aim->world;
         m_lastPoint = *point;
         Push(TouchStep::Down, *point);

@@ -11,7 +11,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/WorldModule.h"
-#include "game/Game/GameStates.h"
+#include "game/Game/Flow/GameStates.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,7 +64,6 @@ private:
     std::vector<Player*> Players() const;
     // The screen point to touch so that the aim point (touch + the indicator's offset) lands on `world`.
     std::optional<Engine::Vector2> TouchPointFor(const Engine::Vector3& world) const;
-    bool IsOverUI(const Engine::Vector2& screen) const;
     bool TapButton(const char* name);
     void Tap(const Engine::Vector2& screen);
     void Push(TouchStep step, const Engine::Vector2& screen);

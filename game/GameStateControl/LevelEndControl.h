@@ -2,6 +2,11 @@
 
 #include "framework/Core/LevelBehaviour.h"
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::GameStateControl {
 
 // The base of the level-end controls: each applies its effect (LoseGame) when a level is finished, won or
@@ -21,6 +26,8 @@ public:
         LevelBehaviour::OnLevelClosed();
         ResetResult();
     }
+
+    static void Reflect(Engine::TypeBuilder<LevelEndControl>& t);
 
 protected:
     LevelEndControl() = default;

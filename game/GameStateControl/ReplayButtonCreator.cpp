@@ -1,8 +1,12 @@
 #include "game/GameStateControl/ReplayButtonCreator.h"
 
-#include "game/Game/MissingReference.h"
+#include "engine/content/TypeBuilder.h"
 
 namespace Tallowmere::GameStateControl {
+
+void ReplayButtonCreator::Reflect(Engine::TypeBuilder<ReplayButtonCreator>& t) {
+    t.Field("_replayButton", &ReplayButtonCreator::_replayButton);
+}
 
 void ReplayButtonCreator::LoseGame() {
     Show(true);
@@ -14,7 +18,7 @@ void ReplayButtonCreator::ResetResult() {
 
 void ReplayButtonCreator::Show(bool shown) {
     if (!_replayButton) {
-        Game::MissingReference::Report(this, m_reported, "_replayButton", "no replay button is shown");
+        m_missing.Report(*this, "_replayButton", "no replay button is shown");
         return;
     }
     _replayButton->SetActive(shown);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
 #include "game/GameStateControl/LevelEndControl.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Tallowmere::GameStateControl {
 
@@ -15,9 +21,11 @@ public:
     void LoseGame() override;
     void ResetResult() override;
 
+    static void Reflect(Engine::TypeBuilder<ReplayButtonCreator>& t);
+
 private:
     void Show(bool shown);
-    bool m_reported = false;
+    Game::MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::GameStateControl

@@ -1,5 +1,6 @@
 // Runs the game binary as a player, a bot or a CI job would, with no display.
 
+#include "engine/platform/InputEvent.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Image.h"
@@ -17,10 +18,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shell's own runs: the engine demo, built when the content folder has no main scene.
+// The shell's own behaviour, seen through the game with the shipped content. Each run starts the whole game
+// (about half a second headless; offscreen, Mesa's software renderer draws every frame, a second or more).
 class GameBinaryTest : public ::testing::Test, public GameProcess {
 protected:
-    GameBinaryTest() : GameProcess(Content::None) {}
+    GameBinaryTest() : GameProcess(Content::Shipped) {}
+
+    // A tap on the start screen where no button is: it starts the run of any level.
+    static std::string TapToStart(int down, int up) {
+        return "{\"frame\":" + std::to_string(down) + ",\"touch\":\"down\",\"id\":0,\"x\":270,\"y\":700}\n" +
+               "{\"frame\":" + std::to_string(up) + ",\"touch\":\"up\",\"id\":0,\"x\":270,\"y\":700}\n";
+    }
+    std::vector<nlohmann::json> Analytics(const fs::path& data) const {
+        std::vector<nlohmann::json> events;
+        for (const std::string& line : Lines(data / "analytics.jsonl"))
+            events.push_back(nlohmann::json::parse(line));
+        return events;
+    }
 };
 
 TEST_F(GameBinaryTest, AnOffscreenScreenshotNeedsNoDisplay) {
@@ -32,7 +46,7 @@ TEST_F(GameBinaryTest, AnOffscreenScreenshotNeedsNoDisplay) {
     ASSERT_TRUE(Image::LoadPng(Path("out.png").string(), shot, &error)) << error;
     EXPECT_EQ(shot.Width(), 540);
     EXPECT_EQ(shot.Height(), 960);
-    // The background is the shell's clear colour; the demo's squares are drawn over it.
+    // The frame was drawn: the level, the player and the start screen over the sky.
     const uint32_t background = shot.GetPixel(0, 0);
     EXPECT_EQ(background & 0xFFu, 0xFFu) << "screenshots are opaque";
     EXPECT_NE(background >> 8, 0u) << "not black: the frame was cleared";
@@ -60,67 +74,82 @@ TEST_F(GameBinaryTest, WithoutADisplayTheGameRunsOffscreenAndRepeatsUnderASeed) 
 }
 
 TEST_F(GameBinaryTest, AHeadlessRunSavesAtQuitAndWritesAnalyticsLines) {
-    for (int run = 1; run <= 2; ++run) {
-        RunResult r =
-            Launch({"--headless", "--frames", "5", "--fixed-dt", "0.02", "--log", Path("run.log").string()});
+    TempFolder::Write(Path("tap.jsonl"), TapToStart(2, 3));
+    // The first run starts at the third level and the game stores it; the second starts where the first
+    // left off, so it read what the shell saved at quit.
+    for (const std::vector<std::string>& start : {std::vector<std::string>{"--level", "2"}, {}}) {
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         "5",
+                                         "--fixed-dt",
+                                         "0.02",
+                                         "--input",
+                                         Path("tap.jsonl").string(),
+                                         "--log",
+                                         Path("run.log").string()};
+        args.insert(args.end(), start.begin(), start.end());
+        RunResult r = Launch(args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_THAT(r.err, HasSubstr("Running headless"));
     }
-    // The demo only sets its counter; the shell saved it at quit.
     PlayerPrefs::Open(Data().string());
-    EXPECT_EQ(PlayerPrefs::GetInt("DemoRuns"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
     PlayerPrefs::Close();
 
-    std::istringstream analytics(TempFolder::Read(Data() / "analytics.jsonl"));
-    int lines = 0;
-    for (std::string line; std::getline(analytics, line); ++lines) {
-        SCOPED_TRACE(line);
-        nlohmann::json event = nlohmann::json::parse(line);
-        ASSERT_TRUE(event.is_object());
-        EXPECT_EQ(event["event"], lines % 2 == 0 ? "initialize" : "progression");
+    const std::vector<nlohmann::json> events = Analytics(Data());
+    ASSERT_EQ(events.size(), 4u);
+    for (size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(events[i].dump());
+        ASSERT_TRUE(events[i].is_object());
+        EXPECT_EQ(events[i]["event"], i % 2 == 0 ? "initialize" : "progression");
+        if (i % 2 == 1) {
+            EXPECT_EQ(events[i]["level"], "2");
+        }
     }
-    EXPECT_EQ(lines, 4);
-
-    auto log = LogLines("run.log");
-    EXPECT_THAT(log, ::testing::Contains("info Demo run 2"));
-    EXPECT_THAT(log, ::testing::Contains("info Ran 5 frames"));
+    EXPECT_THAT(LogLines("run.log"), ::testing::Contains("info Ran 5 frames"));
 }
 
 TEST_F(GameBinaryTest, ScriptedInputReachesTheGameFrameByFrame) {
-    TempFolder::Write(Path("input.jsonl"), R"({"frame":2,"touch":"down","id":0,"x":100,"y":200}
-{"frame":3,"touch":"move","id":0,"x":110,"y":200}
-{"frame":4,"touch":"up","id":0,"x":120,"y":200}
+    // Touches and keys on the frames the file gives them: the tap on frame 2 starts the run, F4 restarts
+    // the level, F12 (the game's exit key) ends the run after frame 10.
+    TempFolder::Write(Path("input.jsonl"), R"({"frame":2,"touch":"down","id":0,"x":270,"y":700}
+{"frame":3,"touch":"move","id":0,"x":280,"y":700}
+{"frame":4,"touch":"up","id":0,"x":290,"y":700}
 {"frame":6,"touch":"down","id":0,"x":5,"y":6}
 {"frame":7,"touch":"up","id":0,"x":5,"y":6}
 {"frame":8,"key":"F4","down":true}
 {"frame":9,"key":"F4","down":false}
-{"frame":10,"key":"Escape","down":true}
+{"frame":10,"key":"F12","down":true}
 )");
     RunResult r = Launch({"--headless", "--input", Path("input.jsonl").string(), "--fixed-dt", "0.02",
-                          "--log", Path("run.log").string()});
+                          "--record", Path("rec.jsonl").string(), "--log", Path("run.log").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::vector<std::string> frames;
-    for (const std::string& line : LogLines("run.log"))
-        if (line.starts_with("info Frame ")) frames.push_back(line.substr(5));
-    EXPECT_THAT(frames,
-                ::testing::ElementsAre(
-                    "Frame 2: touch 0 Down at (100.00, 200.00)", "Frame 3: touch 0 Held at (110.00, 200.00)",
-                    "Frame 4: touch 0 Up at (120.00, 200.00)", "Frame 6: touch 0 Down at (5.00, 6.00)",
-                    "Frame 7: touch 0 Up at (5.00, 6.00)", "Frame 8: key F4 down", "Frame 9: key F4 up",
-                    "Frame 10: key Escape down", "Frame 10: paused"))
-        << "Escape quits the demo after frame 10; the game hears pause before quitting";
+    const std::vector<nlohmann::json> events = Analytics(Data());
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1]["status"], "start");
+    EXPECT_EQ(events[1]["frame"], 2) << "the run starts on the frame of the first touch";
+    EXPECT_THAT(LogLines("run.log"), ::testing::Contains("info Ran 10 frames"));
+
+    // The world got each event on its frame, as the recording of the run shows.
+    const InputScript recording = InputScript::Load(Path("rec.jsonl").string());
+    const InputScript script = InputScript::Load(Path("input.jsonl").string());
+    std::vector<std::string> recorded, scripted;
+    for (const InputEvent& e : recording.Events())
+        recorded.push_back(e.ToJsonLine());
+    for (const InputEvent& e : script.Events())
+        scripted.push_back(e.ToJsonLine());
+    EXPECT_EQ(recorded, scripted);
+    EXPECT_EQ(recording.QuitFrame(), 11u);
 }
 
 TEST_F(GameBinaryTest, ARecordedRunReplaysExactly) {
-    TempFolder::Write(Path("input.jsonl"), R"({"frame":3,"touch":"down","id":0,"x":10,"y":20}
-{"frame":5,"touch":"up","id":0,"x":30,"y":40}
-{"frame":7,"focus":false}
+    TempFolder::Write(Path("input.jsonl"), TapToStart(3, 5) + R"({"frame":7,"focus":false}
 {"frame":7,"focus":true}
 )");
     // The first run takes its clock from the machine, as a person playing does; the recording keeps it.
-    RunResult first =
-        Launch({"--headless", "--input", Path("input.jsonl").string(), "--record", Path("rec.jsonl").string(),
-                "--frames", "20", "--log", Path("first.log").string()});
+    RunResult first = Launch({"--offscreen", "--input", Path("input.jsonl").string(), "--record",
+                              Path("rec.jsonl").string(), "--frames", "20", "--screenshot",
+                              Path("first.png").string(), "--log", Path("first.log").string()});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     InputScript recording = InputScript::Load(Path("rec.jsonl").string());
     EXPECT_TRUE(recording.HasDeltas());
@@ -128,19 +157,32 @@ TEST_F(GameBinaryTest, ARecordedRunReplaysExactly) {
     ASSERT_TRUE(recording.Header().seed);
 
     RunResult replay = Launch({"--offscreen", "--input", Path("rec.jsonl").string(), "--data-dir",
-                               Path("other-data").string(), "--log", Path("replay.log").string()});
+                               Path("other-data").string(), "--screenshot", Path("replay.png").string(),
+                               "--log", Path("replay.log").string()});
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     auto gameLines = [&](const std::string& name) {
         std::vector<std::string> lines;
         for (const std::string& line : LogLines(name))
-            if (line.find("Frame ") != std::string::npos || line.find("Demo run") != std::string::npos ||
-                line.find("Ran ") != std::string::npos || line.find("seed") != std::string::npos)
-                lines.push_back(line);
+            if (line.find("Ran ") != std::string::npos || line.find("seed") != std::string::npos ||
+                line.find("Screenshot") != std::string::npos)
+                lines.push_back(line.substr(0, line.find(" saved to ")));
         return lines;
     };
     EXPECT_EQ(gameLines("replay.log"), gameLines("first.log"));
     EXPECT_THAT(gameLines("replay.log"), ::testing::Contains("info Ran 20 frames"));
+    Image a, b;
+    ASSERT_TRUE(Image::LoadPng(Path("first.png").string(), a));
+    ASSERT_TRUE(Image::LoadPng(Path("replay.png").string(), b));
+    EXPECT_EQ(a.Pixels(), b.Pixels()) << "the replay ends on the same picture, frame for frame";
     EXPECT_FALSE(fs::exists(Path("other-data") / "prefs.json")) << "a replay keeps no progress";
+}
+
+TEST_F(GameBinaryTest, WithoutItsMainSceneTheGameSaysSoAndStops) {
+    GameProcess empty(Content::None);
+    RunResult r = empty.Launch({"--headless", "--frames", "3"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(r.err, HasSubstr("the game's content could not be built: scenes/main.json"));
+    EXPECT_THAT(r.err, ::testing::Not(HasSubstr("Ran ")));
 }
 
 TEST_F(GameBinaryTest, SecondsOfAVirtualClockEndTheRun) {

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the built game binary as a child process, as a player, a bot or a CI job would, with no display and
-// its data in a folder of the test's own. The content folder is the caller's choice: the shell's own tests
-// run against an empty one (the engine demo), the campaign's tests against the shipped content.
+// its data in a folder of the test's own. The content folder is the caller's choice: the shipped content,
+// or an empty one (no main scene).
 
 #include "tests/engine/platform/TempFolder.h"
 
@@ -33,7 +33,7 @@ class GameProcess {
 public:
     enum class Content {
         Shipped, // the content folder the game was built with
-        None,    // an empty one: the game falls back to the engine demo
+        None,    // an empty one: there is no main scene to play
     };
 
     explicit GameProcess(Content content) : m_content(content) {}

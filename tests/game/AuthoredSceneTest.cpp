@@ -4,10 +4,11 @@
 
 #include "tests/game/GameFlowFixture.h"
 
-#include "game/Game/AddNumericModifier.h"
-#include "game/Game/UpgradeManager.h"
-#include "game/GameTypes.h"
+#include "game/Game/Economy/AddNumericModifier.h"
+#include "game/Game/Economy/UpgradeManager.h"
+#include "game/GameRegistration.h"
 
+#include "framework/FrameworkRegistration.h"
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/UpgradeSystem/DefaultUpgrade.h"
 #include "framework/UpgradeSystem/Requirements/CoinRequirement.h"
@@ -128,6 +129,9 @@ TEST_F(AuthoredSceneTest, TheTestContentPassesTheContentCheck) {
 
 TEST(GameTypesTest, RegistrationIsCompleteAndMayBeRepeated) {
     TypeRegistry types;
+    // The game's types build on the framework's, which the framework registers itself.
+    EXPECT_THROW(RegisterGameTypes(types), std::logic_error);
+    Tallowmere::RegisterFrameworkTypes(types);
     RegisterGameTypes(types);
     const size_t count = types.Types().size();
     RegisterGameTypes(types);

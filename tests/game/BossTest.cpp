@@ -3,8 +3,8 @@
 
 #include "tests/game/EnemyFixture.h"
 
-#include "game/Game/EnemyOnShoulder.h"
-#include "game/Game/InvokeOnAttacked.h"
+#include "game/Game/Enemies/EnemyOnShoulder.h"
+#include "game/Game/Enemies/InvokeOnAttacked.h"
 
 #include "engine/core/GameObject.h"
 

@@ -4,8 +4,8 @@
 
 #include "tests/game/EnemyFixture.h"
 
-#include "game/Game/ClearBossesCondition.h"
-#include "game/Game/ClearEnemiesCondition.h"
+#include "game/Game/Enemies/ClearBossesCondition.h"
+#include "game/Game/Enemies/ClearEnemiesCondition.h"
 
 #include "engine/core/GameObject.h"
 

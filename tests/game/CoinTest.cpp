@@ -4,9 +4,9 @@
 
 #include "tests/game/EnemyFixture.h"
 
-#include "game/Game/ClearBossesCondition.h"
-#include "game/Game/ClearEnemiesCondition.h"
-#include "game/Game/UpgradeManager.h"
+#include "game/Game/Economy/UpgradeManager.h"
+#include "game/Game/Enemies/ClearBossesCondition.h"
+#include "game/Game/Enemies/ClearEnemiesCondition.h"
 
 #include "framework/ModifierSystem/Modifier.h"
 

@@ -3,13 +3,13 @@
 
 #include "FeedbackFixture.h"
 
-#include "game/Game/AnimationPlayer.h"
-#include "game/Game/DestroyRubbleTimed.h"
-#include "game/Game/Explosion.h"
-#include "game/Game/Instantiater.h"
-#include "game/Game/JuiceController.h"
-#include "game/Game/MaterialColorChange.h"
-#include "game/Game/SpawnerLevelBehaviour.h"
+#include "game/Game/Effects/AnimationPlayer.h"
+#include "game/Game/Effects/DestroyRubbleTimed.h"
+#include "game/Game/Effects/Explosion.h"
+#include "game/Game/Effects/Instantiater.h"
+#include "game/Game/Effects/JuiceController.h"
+#include "game/Game/Effects/MaterialColorChange.h"
+#include "game/Game/Effects/SpawnerLevelBehaviour.h"
 
 #include "framework/Core/LevelBehaviour.h"
 

@@ -3,9 +3,9 @@
 
 #include "tests/game/EnemyFixture.h"
 
-#include "game/Game/ClearBossesCondition.h"
-#include "game/Game/ClearEnemiesCondition.h"
-#include "game/Game/InvokeOnAttacked.h"
+#include "game/Game/Enemies/ClearBossesCondition.h"
+#include "game/Game/Enemies/ClearEnemiesCondition.h"
+#include "game/Game/Enemies/InvokeOnAttacked.h"
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentLibrary.h"

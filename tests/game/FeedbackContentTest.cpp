@@ -4,14 +4,13 @@
 
 #include "FeedbackFixture.h"
 
-#include "game/Game/Explosion.h"
-#include "game/Game/JuiceController.h"
-#include "game/Game/SpawnerLevelBehaviour.h"
-#include "game/Game/UpgradeButtonBus.h"
-#include "game/Game/UpgradeUI.h"
+#include "game/Game/Effects/Explosion.h"
+#include "game/Game/Effects/JuiceController.h"
+#include "game/Game/Effects/SpawnerLevelBehaviour.h"
+#include "game/Game/Screens/Upgrades/UpgradeButtonBus.h"
+#include "game/Game/Screens/Upgrades/UpgradeUI.h"
 
 #include "framework/ModifierSystem/JuiceOnModifier.h"
-#include "framework/ModifierSystem/ModifierFeedbackTypes.h"
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
@@ -28,7 +27,6 @@ namespace {
 class FeedbackContentTest : public FeedbackFixture {
 protected:
     FeedbackContentTest() {
-        ModifierSystem::RegisterModifierFeedbackTypes(TypeRegistry::Global());
         files = std::make_shared<MemoryContentFiles>();
         files->Add("juice/punch.json", R"({"asset": {"$type": "JuiceCurves", "EffectsScale": true,
             "XScaleCurve": [[0, 1], [0.5, 1.3], [1, 1]], "YScaleCurve": [[0, 1], [0.5, 1.3], [1, 1]]}})");

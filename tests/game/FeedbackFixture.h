@@ -3,11 +3,9 @@
 // registered so that templates can be copied.
 
 #include "apps/game/AllTypes.h"
-#include "game/Game/Condition.h"
-#include "game/Game/FeedbackTypes.h"
-#include "game/Game/GameManager.h"
-#include "game/Game/LevelContext.h"
-#include "game/GameTypes.h"
+#include "game/Game/Flow/Condition.h"
+#include "game/Game/Flow/GameManager.h"
+#include "game/Game/Flow/Level.h"
 
 #include "framework/Core/Juice/Juice.h"
 #include "framework/Core/Juice/JuiceCurves.h"
@@ -21,7 +19,6 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRecorder.h"
 #include "tests/framework/EconomyFixture.h"
-#include "tests/framework/LevelTestTypes.h"
 
 #include <memory>
 #include <vector>
@@ -42,24 +39,20 @@ class FeedbackFixture : public EconomyFixture {
 protected:
     FeedbackFixture() {
         Engine::Analytics::Reset();
-        Game::LevelContext::ProgressConditionsHook = nullptr;
         // Every library's types, lower layers first, as the game binary registers them.
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
         Apps::RegisterAllTypes(types);
-        Game::RegisterFeedbackTypes(types);
         levels = Create("Levels")->AddComponent<Core::LevelManager>();
         Engine::GameObject* levelObject = Create("Level");
         level = levelObject;
         game = Create("Game")->AddComponent<Game::GameManager>();
-        game->Level = levelObject->AddComponent<TestLevel>();
+        game->Level = gameLevel = levelObject->AddComponent<Game::Level>();
         game->SetActiveLevel(game->Level);
         juiceManager = Create("JuiceManager")->AddComponent<Core::JuiceManager>();
-        Game::LevelContext::ProgressConditionsHook = [this] { return progressConditions; };
         templates = Create("Templates", nullptr, false);
         Step(); // the game starts: the placed level is initialized
     }
     ~FeedbackFixture() override {
-        Game::LevelContext::ProgressConditionsHook = nullptr;
         Engine::Haptics::SetEnabled(true);
         Engine::Time::SetTimeScale(1.0f);
         Engine::Analytics::Reset();
@@ -81,11 +74,12 @@ protected:
     Core::LevelManager* levels = nullptr;
     Game::GameManager* game = nullptr;
     Core::JuiceManager* juiceManager = nullptr;
-    // The active level's object.
+    // The active level's object, and its game level component (with no win conditions: never won by
+    // itself).
     Engine::Ref<Engine::GameObject> level;
+    Game::Level* gameLevel = nullptr;
     // An inactive root to keep templates under: their copies are active.
     Engine::GameObject* templates = nullptr;
-    std::vector<Engine::Ref<Game::Condition>> progressConditions;
     std::vector<std::unique_ptr<Core::JuiceCurves>> ownedCurves;
     Engine::HapticsRecorder haptics;
 };

@@ -6,14 +6,15 @@
 
 #include "tests/framework/LevelFlowFixture.h"
 
-#include "game/Game/GameManager.h"
-#include "game/GameTypes.h"
+#include "game/Game/Flow/GameManager.h"
+#include "game/GameRegistration.h"
 
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 #include "framework/Core/DebugManager.h"
 #include "framework/Core/FadeHandler.h"
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
+#include "framework/FrameworkRegistration.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/platform/AnalyticsRecorder.h"
@@ -36,7 +37,10 @@ protected:
         Core::DebugManager* debug = nullptr;
     };
 
-    GameFlowFixture() { Game::RegisterGameTypes(Engine::TypeRegistry::Global()); }
+    GameFlowFixture() {
+        RegisterFrameworkTypes(Engine::TypeRegistry::Global());
+        Game::RegisterGameTypes(Engine::TypeRegistry::Global());
+    }
 
     // The managers over groups of the given sizes (levels L0, L1, ...), fading `fadeTime` seconds each
     // way. Nothing has started: the first Step() starts the game.

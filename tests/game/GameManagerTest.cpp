@@ -3,7 +3,7 @@
 
 #include "tests/game/GameFlowFixture.h"
 
-#include "game/Game/UpgradeManager.h"
+#include "game/Game/Economy/UpgradeManager.h"
 
 #include "framework/UpgradeSystem/DefaultUpgrade.h"
 

@@ -3,20 +3,20 @@
 
 #include "FeedbackFixture.h"
 
-#include "game/Game/LevelEndUIScript.h"
-#include "game/Game/LevelText.h"
-#include "game/Game/OptionsMenu.h"
-#include "game/Game/ProgressBar.h"
-#include "game/Game/ProgressTracker.h"
-#include "game/Game/UIPauser.h"
-#include "game/Game/VignetteController.h"
+#include "game/Game/Audio/GameSounds.h"
+#include "game/Game/Screens/LevelEndUIScript.h"
+#include "game/Game/Screens/LevelText.h"
+#include "game/Game/Screens/OptionsMenu.h"
+#include "game/Game/Screens/ProgressBar.h"
+#include "game/Game/Screens/ProgressTracker.h"
+#include "game/Game/Screens/UIPauser.h"
+#include "game/Game/Screens/VignetteController.h"
 
 #include "framework/Core/LevelBehaviour.h"
 
 #include "engine/core/Time.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
-#include "engine/platform/SoundBank.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
@@ -82,10 +82,10 @@ protected:
 
     std::vector<Flag*> Flags(int count) {
         std::vector<Flag*> flags;
-        progressConditions.clear();
+        gameLevel->_progressBarConditions.clear();
         for (int i = 0; i < count; ++i) {
             flags.push_back(Create("Condition", level->transform())->AddComponent<Flag>());
-            progressConditions.push_back(flags.back());
+            gameLevel->_progressBarConditions.push_back(flags.back());
         }
         return flags;
     }
@@ -145,9 +145,10 @@ TEST_F(ProgressMarksTest, AMissingConditionIsReportedAndGetsNoMark) {
     // A condition that goes away during the level leaves its mark as it is, said once.
     Object::DestroyImmediate(flags[2]);
     Step(3);
-    EXPECT_EQ(
-        log.Count(LogLevel::Warning, "ProgressTracker has no condition to watch; the mark stays as it is."),
-        1);
+    const std::string mark = bar->_activeProgressTrackers[1]->Name();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "ProgressTracker on '" + mark +
+                                               "' has no condition to watch: the mark stays as it is"),
+              1);
     EXPECT_FALSE(Completed(1));
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
 }
@@ -326,7 +327,7 @@ TEST_F(PauseTest, APausedGameStandsStill) {
     Core::Juice punch = Punch(button->transform(), 2.0f);
     punch.Duration = 1.0f;
     auto* music = Create("Music")->AddComponent<AudioSource>();
-    music->clip = SoundBank::Get(GameSound::Coin);
+    music->clip = GameSounds::Get(GameSound::Coin);
     music->loop = true;
     music->Play();
     punch.Run();

@@ -3,7 +3,7 @@
 
 #include "tests/game/GameFlowFixture.h"
 
-#include "game/Game/TutorialUIElement.h"
+#include "game/Game/Onboarding/TutorialUIElement.h"
 
 #include "engine/ui/CanvasGroup.h"
 

@@ -1,4 +1,4 @@
-#include "game/Game/UpgradeLoader.h"
+#include "game/Game/Economy/UpgradeLoader.h"
 
 #include "tests/support/WorldFixture.h"
 

@@ -1,5 +1,5 @@
-#include "game/Game/UpgradeManager.h"
-#include "game/Game/AddNumericModifier.h"
+#include "game/Game/Economy/UpgradeManager.h"
+#include "game/Game/Economy/AddNumericModifier.h"
 
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/UpgradeSystem/Requirements/CoinRequirement.h"

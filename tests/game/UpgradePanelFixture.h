@@ -6,10 +6,10 @@
 
 #include "FeedbackFixture.h"
 
-#include "game/Game/ParticleOnScreen.h"
-#include "game/Game/UpgradeButtonBus.h"
-#include "game/Game/UpgradeManager.h"
-#include "game/Game/UpgradeUI.h"
+#include "game/Game/Screens/Upgrades/ParticleOnScreen.h"
+#include "game/Game/Screens/Upgrades/UpgradeButtonBus.h"
+#include "game/Game/Economy/UpgradeManager.h"
+#include "game/Game/Screens/Upgrades/UpgradeUI.h"
 
 #include "framework/Core/LevelBehaviour.h"
 #include "framework/UpgradeSystem/DefaultUpgrade.h"

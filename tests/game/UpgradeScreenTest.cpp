@@ -3,10 +3,10 @@
 
 #include "UpgradePanelFixture.h"
 
-#include "game/Game/UpgradeGuiContainer.h"
-#include "game/Game/UpgradeGuiDisplay.h"
-#include "game/Game/UpgradeGuiDisplayParent.h"
-#include "game/Game/UpgradeMenu.h"
+#include "game/Game/Screens/Upgrades/UpgradeGuiContainer.h"
+#include "game/Game/Screens/Upgrades/UpgradeGuiDisplay.h"
+#include "game/Game/Screens/Upgrades/UpgradeGuiDisplayParent.h"
+#include "game/Game/Screens/Upgrades/UpgradeMenu.h"
 
 #include <gtest/gtest.h>
 

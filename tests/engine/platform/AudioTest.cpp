@@ -2,9 +2,12 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
 #include "engine/platform/SoundBank.h"
+#include "engine/platform/SoundSynthesis.h"
+#include "tests/engine/platform/TestSounds.h"
 #include "tests/support/WorldFixture.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace Tallowmere::Engine;
 using Tallowmere::Testing::WorldFixture;
@@ -20,20 +23,23 @@ public:
 
 class AudioTest : public WorldFixture {
 protected:
-    AudioTest() { AudioSystem::SetOutput(nullptr); }
+    AudioTest() {
+        AudioSystem::SetOutput(nullptr);
+        Tallowmere::Testing::RegisterTestSounds();
+    }
     ~AudioTest() override {
         AudioSystem::SetOutput(nullptr);
         AudioSystem::SetMuted(false);
     }
-    AudioSource* Source(GameSound sound = GameSound::Coin) {
+    AudioSource* Source(const char* sound = "tone") {
         auto* source = Create("Speaker")->AddComponent<AudioSource>();
-        source->clip = SoundBank::Get(sound);
+        source->clip = SoundBank::Find(sound);
         return source;
     }
 };
 
 TEST_F(AudioTest, ASourcePlaysForItsClipsLengthInUnscaledTime) {
-    AudioSource* source = Source(GameSound::Coin);
+    AudioSource* source = Source("tone");
     const float length = source->clip->Length();
     EXPECT_FALSE(source->IsPlaying());
     source->Play();
@@ -59,7 +65,7 @@ TEST_F(AudioTest, StopDisableAndDestroyEndTheSound) {
     EXPECT_FALSE(a->IsPlaying());
 
     a->Play();
-    a->PlayOneShot(SoundBank::Get(GameSound::Explosion));
+    a->PlayOneShot(SoundBank::Find("tick"));
     EXPECT_EQ(AudioSystem::Of(*world).VoiceCount(), 2u);
     a->SetEnabled(false);
     EXPECT_FALSE(a->IsPlaying());
@@ -67,7 +73,7 @@ TEST_F(AudioTest, StopDisableAndDestroyEndTheSound) {
     EXPECT_FALSE(a->IsPlaying()) << "a disabled source does not play";
 
     AudioSource* b = Source();
-    b->PlayOneShot(SoundBank::Get(GameSound::Impact));
+    b->PlayOneShot(SoundBank::Find("tick"));
     Object::Destroy(b->gameObject());
     Step();
     EXPECT_EQ(AudioSystem::Of(*world).VoiceCount(), 0u);
@@ -76,7 +82,7 @@ TEST_F(AudioTest, StopDisableAndDestroyEndTheSound) {
 TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabled) {
     GameObject* object = Create("Speaker", nullptr, false);
     auto* source = object->AddComponent<AudioSource>();
-    source->clip = SoundBank::Get(GameSound::Click);
+    source->clip = SoundBank::Find("tick");
     source->playOnAwake = true;
     EXPECT_FALSE(source->IsPlaying());
     object->SetActive(true);
@@ -86,7 +92,7 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabled) {
 TEST_F(AudioTest, TheMixReachesTheOutputAtItsRate) {
     CaptureOutput output;
     AudioSystem::SetOutput(&output);
-    AudioSource* source = Source(GameSound::Click);
+    AudioSource* source = Source("tick");
     source->Play();
     Step(6); // 0.1 s
     EXPECT_NEAR(static_cast<double>(output.samples.size()), 0.1 * 44100, 2.0);
@@ -96,7 +102,7 @@ TEST_F(AudioTest, TheMixReachesTheOutputAtItsRate) {
         peak = std::max(peak, std::fabs(s));
     }
     EXPECT_GT(peak, 0.1f);
-    // The click is 30 ms long: the rest is silence.
+    // The tick is 30 ms long: the rest is silence.
     EXPECT_EQ(output.samples.back(), 0.0f);
 
     output.samples.clear();
@@ -108,28 +114,41 @@ TEST_F(AudioTest, TheMixReachesTheOutputAtItsRate) {
         ASSERT_EQ(s, 0.0f);
 }
 
-TEST(SoundBankTest, TheGamesSoundsAreSynthesisedTheSameEveryTime) {
-    for (std::string_view name : SoundBank::Names()) {
-        SCOPED_TRACE(name);
-        AudioClipPtr clip = SoundBank::Find(name);
-        ASSERT_TRUE(clip);
-        EXPECT_EQ(clip->Name(), name);
-        EXPECT_GT(clip->Length(), 0.01f);
-        EXPECT_LT(clip->Length(), 1.5f);
-        float peak = 0.0f;
-        for (float s : clip->Samples())
-            peak = std::max(peak, std::fabs(s));
-        EXPECT_GT(peak, 0.3f);
-        EXPECT_LE(peak, 1.0f);
-    }
-    EXPECT_EQ(SoundBank::Names().size(), 5u);
+std::vector<float> OtherTone() {
+    return std::vector<float>(100, 0.25f);
+}
+
+TEST(SoundBankTest, NamedClipsAreMadeOnceAndSharedInTheOrderRegistered) {
+    Tallowmere::Testing::RegisterTestSounds();
+    Tallowmere::Testing::RegisterTestSounds(); // the same names with the same makers: nothing new
+    ASSERT_EQ(SoundBank::Names(), (std::vector<std::string_view>{"tone", "tick"}));
+    AudioClipPtr tone = SoundBank::Find("tone");
+    ASSERT_TRUE(tone);
+    EXPECT_EQ(tone->Name(), "tone");
+    EXPECT_NEAR(tone->Length(), 0.3f, 1e-4f);
+    EXPECT_EQ(tone->SampleRate(), SoundSynthesis::kRate);
+    EXPECT_EQ(SoundBank::Find("tone"), tone) << "one clip, shared by every user";
+    EXPECT_EQ(SoundBank::Find("Tone"), nullptr) << "names are exact (content matches them in any case)";
     EXPECT_EQ(SoundBank::Find("trumpet"), nullptr);
-    // The synthesis must not draw from the game's generator.
+
+    EXPECT_THROW(SoundBank::Register("tone", &OtherTone), std::logic_error);
+    EXPECT_THROW(SoundBank::Register("", &OtherTone), std::logic_error);
+    EXPECT_THROW(SoundBank::Register("hum", nullptr), std::logic_error);
+    EXPECT_EQ(SoundBank::Names().size(), 2u);
+    EXPECT_EQ(SoundBank::Find("tone"), tone);
+}
+
+TEST(SoundBankTest, SynthesisLeavesTheGamesGeneratorAlone) {
+    Tallowmere::Testing::RegisterTestSounds();
     Random::InitState(77);
     uint32_t expected = Random::NextUInt();
     Random::InitState(77);
     SoundBank::Load();
     EXPECT_EQ(Random::NextUInt(), expected);
+    // Noise of a seed is the same every time.
+    WhiteNoise a(0xc11cu), b(0xc11cu);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.Next(), b.Next());
 }
 
 } // namespace

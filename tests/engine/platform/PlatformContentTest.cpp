@@ -1,5 +1,5 @@
-// Sound authored as content: an audio source names one of the synthesised clips, plays on enable when
-// asked, and authored calls play clips by name.
+// Sound authored as content: an audio source names one of the SoundBank's clips (here the test's own),
+// plays on enable when asked, and authored calls play clips by name.
 
 #include "engine/content/Content.h"
 #include "engine/content/MemoryContentFiles.h"
@@ -7,6 +7,7 @@
 #include "engine/platform/AudioSystem.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/platform/SoundBank.h"
+#include "tests/engine/platform/TestSounds.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
     PlatformContentTest() {
         AudioSystem::SetOutput(nullptr);
         RegisterPlatformTypes(TypeRegistry::Global());
+        RegisterTestSounds();
         files = std::make_shared<MemoryContentFiles>();
         ContentLibrary::SetMain(std::make_shared<ContentLibrary>(files));
     }
@@ -34,15 +36,15 @@ protected:
 
 TEST_F(PlatformContentTest, AnAuthoredSourcePlaysItsNamedClip) {
     files->Add("coin.json", R"({"template": {"name": "Coin", "components": [
-        {"$type": "AudioSource", "clip": "Coin", "volume": 0.5, "playOnAwake": true, "loop": false}]}})");
+        {"$type": "AudioSource", "clip": "Tone", "volume": 0.5, "playOnAwake": true, "loop": false}]}})");
     auto* a = InstantiateTemplate("coin.json")->GetComponent<AudioSource>();
     auto* b = InstantiateTemplate("coin.json")->GetComponent<AudioSource>();
-    EXPECT_EQ(a->clip, SoundBank::Get(GameSound::Coin));
+    EXPECT_EQ(a->clip, SoundBank::Find("tone"));
     EXPECT_EQ(b->clip, a->clip) << "one synthesised clip, shared";
     EXPECT_FLOAT_EQ(a->volume, 0.5f);
     EXPECT_TRUE(a->IsPlaying());
     EXPECT_EQ(a->PlayCount(), 1);
-    EXPECT_TRUE(CallMethod(a, "PlayOneShot", std::string("click")));
+    EXPECT_TRUE(CallMethod(a, "PlayOneShot", std::string("tick")));
     EXPECT_EQ(a->PlayCount(), 2);
     EXPECT_TRUE(CallMethod(a, "Stop"));
     EXPECT_FALSE(a->IsPlaying());
@@ -57,8 +59,8 @@ TEST_F(PlatformContentTest, AnUnknownClipNameIsAProblemListingTheSounds) {
     } catch (const ContentError& e) {
         std::string what = e.what();
         EXPECT_NE(
-            what.find("bad.json:/template/components/0/clip: expected the name of a sound (throw, impact, "
-                      "explosion, coin or click), or null, found the string \"Boing\""),
+            what.find("bad.json:/template/components/0/clip: expected the name of a sound (tone or tick), or "
+                      "null, found the string \"Boing\""),
             std::string::npos)
             << what;
     }

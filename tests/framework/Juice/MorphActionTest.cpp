@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/AudioSource.h"
-#include "engine/platform/SoundBank.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace Tallowmere::Engine;
 using Tallowmere::Core::MorphAction;
@@ -31,7 +33,7 @@ protected:
     }
     AudioSource* Sound(const char* name, bool playing) {
         auto* source = Create(name)->AddComponent<AudioSource>();
-        source->clip = SoundBank::Get(GameSound::Click);
+        source->clip = std::make_shared<AudioClip>("hum", std::vector<float>(4410, 0.25f));
         source->loop = true;
         if (playing) source->Play();
         return source;

@@ -1,25 +1,29 @@
 // The hammer rig and a level as content authors write them (tests/game/data/hammer): the rig's animator
-// controller and clips as data assets, hammers with bodies, trails and impact particles, a player with two
-// rig instances (one overridden), played through the level cycle.
+// controller and clips as the engine's data assets, hammers with bodies, trails and impact particles, a
+// player with two rig instances (one overridden), played through the level cycle.
 
 #include "tests/game/GameFlowFixture.h"
-#include "tests/game/Hammer/RigContentTypes.h"
 
-#include "game/Game/Hammer.h"
-#include "game/Game/HammerThrower.h"
-#include "game/Game/Level.h"
-#include "game/Game/Player.h"
-#include "game/Game/UpgradeLoader.h"
+#include "game/Game/Economy/UpgradeLoader.h"
+#include "game/Game/Flow/Level.h"
+#include "game/Game/Hammer/Hammer.h"
+#include "game/Game/Hammer/HammerThrower.h"
+#include "game/Game/Hammer/Player.h"
 
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
 
+#include "engine/animation/AnimationRegistration.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/DiskContentFiles.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/UIFactory.h"
 
 #include <cstdlib>
@@ -38,7 +42,11 @@ std::filesystem::path DataRoot() {
 class AuthoredRigTest : public Tallowmere::Testing::GameFlowFixture {
 protected:
     AuthoredRigTest() {
-        Testing::RegisterRigContentTypes(TypeRegistry::Global());
+        // The engine's types the rig is made of: bodies and colliders, the animator with its controller and
+        // clips, trails.
+        RegisterPhysicsTypes(TypeRegistry::Global());
+        RegisterAnimationTypes(TypeRegistry::Global());
+        RegisterRenderTypes(TypeRegistry::Global());
         disk = std::make_shared<DiskContentFiles>(DataRoot());
         ContentLibrary::SetMain(std::make_shared<ContentLibrary>(disk));
     }

@@ -3,8 +3,8 @@
 
 #include "tests/game/Hammer/HammerFixture.h"
 
-#include "game/Game/ScaleChangeLooped.h"
-#include "game/Game/UpgradeManager.h"
+#include "game/Game/Economy/UpgradeManager.h"
+#include "game/Game/Hammer/ScaleChangeLooped.h"
 
 #include "framework/ModifierSystem/Modifier.h"
 

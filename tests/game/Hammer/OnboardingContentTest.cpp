@@ -4,23 +4,23 @@
 
 #include "tests/game/Hammer/HammerFixture.h"
 
-#include "game/Game/HammerShotOnboarding.h"
-#include "game/Game/ObjectTracker.h"
-#include "game/Game/ShootHereArrow.h"
-#include "game/Game/ToggleOnboardingObject.h"
-#include "game/Game/TutorialManager.h"
+#include "game/Game/Onboarding/HammerShotOnboarding.h"
+#include "game/Game/Onboarding/ObjectTracker.h"
+#include "game/Game/Onboarding/ShootHereArrow.h"
+#include "game/Game/Onboarding/ToggleOnboardingObject.h"
+#include "game/Game/Onboarding/TutorialManager.h"
 
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UIRegistration.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/UITypes.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,8 +37,8 @@ std::filesystem::path ContentRoot() {
     return std::filesystem::path(source ? source : ".") / "content";
 }
 
-// The engine's full descriptions of the UI, render and physics types, before the arena's fixtures register
-// their smaller stand-ins (a type registered once keeps its first description).
+// The engine's physics, animation, render and UI types that the shipped content names; the game fixture
+// registers the framework's and the game's.
 struct EngineTypesFirst {
     EngineTypesFirst() {
         TypeRegistry& types = TypeRegistry::Global();

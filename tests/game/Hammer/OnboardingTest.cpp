@@ -4,13 +4,13 @@
 
 #include "tests/game/Hammer/HammerFixture.h"
 
-#include "game/Game/HammerShotOnboarding.h"
-#include "game/Game/ObjectTracker.h"
-#include "game/Game/ObjectTrackerUI.h"
-#include "game/Game/ShootHereArrow.h"
-#include "game/Game/ToggleOnboardingObject.h"
-#include "game/Game/Tutorial2Manager.h"
-#include "game/Game/TutorialManager.h"
+#include "game/Game/Onboarding/HammerShotOnboarding.h"
+#include "game/Game/Onboarding/ObjectTracker.h"
+#include "game/Game/Onboarding/ObjectTrackerUI.h"
+#include "game/Game/Onboarding/ShootHereArrow.h"
+#include "game/Game/Onboarding/ToggleOnboardingObject.h"
+#include "game/Game/Onboarding/Tutorial2Manager.h"
+#include "game/Game/Onboarding/TutorialManager.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"

@@ -3,8 +3,8 @@
 
 #include "tests/game/Hammer/HammerFixture.h"
 
-#include "game/Game/PlayerGlobalVariables.h"
-#include "game/Game/PlayerMotion.h"
+#include "game/Game/Hammer/PlayerGlobalVariables.h"
+#include "game/Game/Hammer/PlayerMotion.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

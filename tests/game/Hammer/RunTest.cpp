@@ -3,9 +3,9 @@
 
 #include "tests/game/Hammer/HammerFixture.h"
 
-#include "game/Game/CanvasActivator.h"
-#include "game/Game/GameStartScript.h"
-#include "game/Game/SpawnParent.h"
+#include "game/Game/Flow/LevelScope.h"
+#include "game/Game/Screens/CanvasActivator.h"
+#include "game/Game/Screens/GameStartScript.h"
 #include "game/GameStateControl/FreezeTimeWhileLevelFinishing.h"
 #include "game/GameStateControl/ReplayButtonCreator.h"
 #include "game/GameStateControl/StopInputsOnLevelFinished.h"
@@ -153,14 +153,14 @@ TEST_F(RunTest, WhatALevelThrowsDuringTheFadeOutGoesUnderThatLevel) {
     rig.particles->PlayParticle("Ground");
     EXPECT_EQ(arena->transform()->Find("Dust") != nullptr, true);
     EXPECT_EQ(next->transform()->ChildCount(), 0);
-    EXPECT_EQ(Game::SpawnParent::Of(mainSpawner->transform()), arena->transform())
+    EXPECT_EQ(Game::LevelScope::SpawnParentOf(mainSpawner->transform()), arena->transform())
         << "a spawner outside the levels uses the level still on screen";
 
     Ref<Game::Hammer> thrown(rig.hammer);
     FinishLevelChange();
     Step();
     EXPECT_FALSE(thrown) << "the hammer left with its level";
-    EXPECT_EQ(Game::SpawnParent::Of(mainSpawner->transform()), next->transform());
+    EXPECT_EQ(Game::LevelScope::SpawnParentOf(mainSpawner->transform()), next->transform());
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "tests/game/UpgradePanelFixture.h"
 #include "tests/support/ImageCompare.h"
 
-#include "game/Game/LevelEndUIScript.h"
-#include "game/Game/LevelText.h"
-#include "game/Game/ProgressBar.h"
-#include "game/Game/ProgressTracker.h"
-#include "game/Game/VignetteController.h"
+#include "game/Game/Screens/LevelEndUIScript.h"
+#include "game/Game/Screens/LevelText.h"
+#include "game/Game/Screens/ProgressBar.h"
+#include "game/Game/Screens/ProgressTracker.h"
+#include "game/Game/Screens/VignetteController.h"
 
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenContext.h"
@@ -102,7 +102,7 @@ protected:
         bar->_progressTrackerTemplate.SetSceneObject(mark->gameObject());
         for (int i = 0; i < 3; ++i) {
             flags.push_back(Create("Condition", level->transform())->AddComponent<Flag>());
-            progressConditions.push_back(flags.back());
+            gameLevel->_progressBarConditions.push_back(flags.back());
         }
     }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Game/Common/MissingReferenceLog.h"
+#include "game/Game/Screens/CanvasActivator.h"
+
+#include "framework/Core/LevelBehaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
+
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+class EventSystem;
+class GraphicRaycaster;
+} // namespace Tallowmere::Engine
+
+namespace Tallowmere::Game {
+
+// The start screen's run start: when a level is initialized it shows the start screen (and, from the
+// second level on, the upgrade panel); the first tap anywhere that is not on a button then starts the run:
+// input on, upgrade panel off, the aiming hint on, the start screen hidden, the state InRun and level
+// started. On the start screen's canvas, which needs a UI ray caster of its own.
+class GameStartScript : public Core::LevelBehaviour {
+public:
+    Engine::Ref<CanvasActivator> canvasActivator;
+    // A tap anywhere (not on a button) starts the run.
+    bool pressAnywhereToStart = false;
+    // The upgrade panel of the start screen.
+    Engine::Ref<Engine::GameObject> _upgradeParent;
+    // The aiming hint shown during the run.
+    Engine::Ref<Engine::GameObject> _holdToAimText;
+    // The run of this level has been started by this script.
+    bool gameStarted = false;
+
+    // Starts the run once per level; a start button may be bound to it as well.
+    void StartGame();
+
+    void Awake() override;
+    void Update() override;
+    void OnLevelInitialized() override;
+
+    static void Reflect(Engine::TypeBuilder<GameStartScript>& t);
+
+private:
+    // Where the tap of this frame went down: the first finger that went down, else the mouse.
+    static Engine::Vector2 PointerPosition();
+
+    Engine::Ref<Engine::GraphicRaycaster> m_Raycaster;
+    Engine::Ref<Engine::EventSystem> m_EventSystem;
+    MissingReferenceLog m_missing;
+};
+
+} // namespace Tallowmere::Game

@@ -1,0 +1,109 @@
+#include "game/Game/Screens/LevelEndUIScript.h"
+
+#include "engine/content/TypeBuilder.h"
+
+namespace Tallowmere::Game {
+
+void LevelEndUIScript::Reflect(Engine::TypeBuilder<LevelEndUIScript>& t) {
+    t.Field("winUI", &LevelEndUIScript::winUI);
+    t.Field("loseUI", &LevelEndUIScript::loseUI);
+    t.Field("beforeLoseVingnette", &LevelEndUIScript::beforeLoseVingnette);
+    t.Field("EarningsText", &LevelEndUIScript::EarningsText);
+    t.Field("EarningsTextLose", &LevelEndUIScript::EarningsTextLose);
+    t.Field("countCoinsEarned", &LevelEndUIScript::countCoinsEarned);
+    t.Method("IncrementEarning", &LevelEndUIScript::IncrementEarning);
+}
+
+using namespace Engine;
+
+namespace {
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+} // namespace
+
+void LevelEndUIScript::Start() {
+    HideScreens();
+}
+
+void LevelEndUIScript::OnLevelInitialized() {
+    LevelBehaviour::OnLevelInitialized();
+    HideScreens();
+}
+
+void LevelEndUIScript::HideScreens() {
+    SetActive(beforeLoseVingnette, false);
+    SetActive(winUI, false);
+    SetActive(loseUI, false);
+}
+
+Core::ResourceInt* LevelEndUIScript::Coins() const {
+    return m_holder ? _resource : nullptr;
+}
+
+void LevelEndUIScript::OnLevelStarted() {
+    LevelBehaviour::OnLevelStarted();
+    m_holder = Core::GameResourceHolder::I;
+    _resource = m_holder ? m_holder->GetResourceInt("coin") : nullptr;
+    EarningsThisLevel = 0;
+    StopCountingCoins();
+    if (Core::ResourceInt* coins = Coins()) {
+        _levelStartCoinAmount = coins->Amount();
+        if (countCoinsEarned) {
+            m_counted = coins;
+            m_lastCoinAmount = coins->Amount();
+            coins->OnAmountChanged.Add(this, &LevelEndUIScript::OnCoinsChanged);
+        }
+    }
+}
+
+void LevelEndUIScript::OnCoinsChanged(int32_t amount) {
+    // Spending (there is nothing to buy during a run) is not a negative earning.
+    if (amount > m_lastCoinAmount) IncrementEarning(amount - m_lastCoinAmount);
+    m_lastCoinAmount = amount;
+}
+
+void LevelEndUIScript::StopCountingCoins() {
+    // The resource lives as long as its holder.
+    if (m_counted && m_holder) m_counted->OnAmountChanged.Remove(this, &LevelEndUIScript::OnCoinsChanged);
+    m_counted = nullptr;
+}
+
+void LevelEndUIScript::OnDestroy() {
+    StopCountingCoins();
+    LevelBehaviour::OnDestroy();
+}
+
+void LevelEndUIScript::OnBeforeLevelFinished() {
+    LevelBehaviour::OnBeforeLevelFinished();
+    SetActive(beforeLoseVingnette, true);
+}
+
+void LevelEndUIScript::OnLevelFinished(bool success) {
+    LevelBehaviour::OnLevelFinished(success);
+    if (Core::ResourceInt* coins = Coins()) _levelEndCoinAmount = coins->Amount();
+    if (success) {
+        SetActive(winUI, true);
+        ShowEarnings(EarningsText.Get());
+    } else {
+        SetActive(loseUI, true);
+        SetActive(beforeLoseVingnette, true);
+        ShowEarnings(EarningsTextLose.Get());
+    }
+}
+
+void LevelEndUIScript::IncrementEarning(int amount) {
+    EarningsThisLevel += amount;
+    ShowEarnings(EarningsText.Get());
+    ShowEarnings(EarningsTextLose.Get());
+}
+
+void LevelEndUIScript::ShowEarnings(UIText* label) const {
+    if (label) label->text = EarningsLabel(EarningsThisLevel);
+}
+
+std::string LevelEndUIScript::EarningsLabel(int earnings) {
+    return "+" + std::to_string(earnings) + "\u00A4";
+}
+
+} // namespace Tallowmere::Game
