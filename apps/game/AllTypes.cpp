@@ -1,11 +1,11 @@
 #include "apps/game/AllTypes.h"
 
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/platform/PlatformTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UITypes.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/platform/PlatformRegistration.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/ui/UIRegistration.h"
 #include "game/GameTypes.h"
 
 namespace Tallowmere::Apps {

@@ -16,6 +16,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct AnimatorState {
     std::string name;
     uint32_t nameHash = 0;     // of the name
@@ -26,6 +29,8 @@ struct AnimatorState {
     std::string speedParameter;
     int speedParameterIndex = -1;
     std::vector<AnimatorStateTransition> transitions;
+
+    static void Reflect(TypeBuilder<AnimatorState>& t);
 };
 
 } // namespace Tallowmere::Engine

@@ -10,17 +10,17 @@
 #include "game/Game/ToggleOnboardingObject.h"
 #include "game/Game/TutorialManager.h"
 
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UIRegistration.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/UITypes.h"
 
 #include <cstdlib>
 #include <filesystem>

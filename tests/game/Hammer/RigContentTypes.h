@@ -12,7 +12,7 @@
 //                      {"to": "Catch", "trigger": "IsCaught"}]}]}      (no "from": from any state)
 
 #include "engine/animation/AnimationClipBuilder.h"
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerBuilder.h"
 #include "engine/content/DataAsset.h"
@@ -21,9 +21,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <memory>
