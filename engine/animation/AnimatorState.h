@@ -10,7 +10,6 @@
 #include "engine/animation/AssetPtr.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 

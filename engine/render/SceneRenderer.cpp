@@ -1,27 +1,21 @@
 #include "engine/render/SceneRenderer.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/gles/Backend.h"
 #include "engine/render/gles/FramePlan.h"
 #include "engine/render/gles/FramePlanBuilder.h"
 
 #include <algorithm>
-#include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace Tallowmere::Engine {
 

@@ -12,12 +12,10 @@
 #include "engine/physics/Backend/MessageDispatch.h"
 #include "engine/physics/Backend/PhysicsState.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/PhysicsEnums.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace Tallowmere::Engine {

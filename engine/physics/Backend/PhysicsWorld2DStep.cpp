@@ -2,7 +2,6 @@
 // velocities that get there, Box2D steps, moving bodies write their poses back, then the contact messages
 // go out.
 
-#include "engine/core/QuaternionMath.h"
 #include "engine/core/World.h"
 #include "engine/physics/Backend/Box2DMath.h"
 #include "engine/physics/Backend/PhysicsWorld2D.h"
