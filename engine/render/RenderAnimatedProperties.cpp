@@ -8,7 +8,6 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
-
 namespace Tallowmere::Engine {
 
 namespace {

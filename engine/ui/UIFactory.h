@@ -7,7 +7,6 @@
 #include "engine/core/MathTypes.h"
 #include "engine/render/Sprite.h"
 
-
 #include <string>
 
 namespace Tallowmere::Engine {

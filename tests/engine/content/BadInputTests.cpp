@@ -154,15 +154,16 @@ TEST_F(BadInputTest, ObjectAndFileMistakes) {
          R"({"template": {"children": [{"$template": "inner.json", "overrides": [{"target": "hp", "fields": {"mx": 1}}]}]}})",
          "t.json:/template/children/0/overrides/0/fields/mx: unknown field 'mx' of Health (did you mean "
          "'max'?)"},
-        {"overrides not a list", R"({"template": {"children": [{"$template": "inner.json", "overrides": {}}]}})",
+        {"overrides not a list",
+         R"({"template": {"children": [{"$template": "inner.json", "overrides": {}}]}})",
          "t.json:/template/children/0/overrides: expected a list of overrides"},
         {"override without fields",
          R"({"template": {"children": [{"$template": "inner.json", "overrides": [{"target": "hp"}]}]}})",
          "t.json:/template/children/0/overrides/0: an override needs \"fields\""},
         {"override key",
          R"({"template": {"children": [{"$template": "inner.json", "overrides": [{"target": "hp", "feilds": {}, "fields": {}}]}]}})",
-         "t.json:/template/children/0/overrides/0/feilds: unknown key 'feilds' of an override (expected target, "
-         "object, component, fields)"},
+         "t.json:/template/children/0/overrides/0/feilds: unknown key 'feilds' of an override "
+         "(expected target, object, component, fields)"},
         {"override component of a component",
          R"({"template": {"children": [{"$template": "inner.json", "overrides": [{"target": "hp", "component": "Health", "fields": {}}]}]}})",
          "t.json:/template/children/0/overrides/0/component: the target is a component already"},
