@@ -1,10 +1,19 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace Tallowmere::Engine {
+
+void AnimationClip::Reflect(TypeBuilder<AnimationClip>& t) {
+    t.Property("curves", &AnimationClip::Curves, &AnimationClip::SetCurves);
+    t.Property("events", &AnimationClip::Events, &AnimationClip::SetEvents);
+    t.Property("length", &AnimationClip::ExplicitLength, &AnimationClip::SetLength);
+    t.Property("looping", &AnimationClip::IsLooping, &AnimationClip::SetLooping);
+}
 
 AnimationClip::AnimationClip(std::string name) {
     SetName(std::move(name));

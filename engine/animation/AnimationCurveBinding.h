@@ -14,11 +14,16 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct AnimationCurveBinding {
     std::string path;
     std::string type;
     std::string property;
     Curve curve;
+
+    static void Reflect(TypeBuilder<AnimationCurveBinding>& t);
 };
 
 } // namespace Tallowmere::Engine

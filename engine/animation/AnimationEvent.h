@@ -11,6 +11,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct AnimationEvent {
     float time = 0.0f; // seconds of clip time
     std::string functionName;
@@ -19,6 +22,8 @@ struct AnimationEvent {
     std::string stringParameter;
     // An object the method takes (in content, usually a data asset: "effects/spark.json").
     Ref<Object> objectReferenceParameter;
+
+    static void Reflect(TypeBuilder<AnimationEvent>& t);
 };
 
 } // namespace Tallowmere::Engine

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorBindings.h"
@@ -13,6 +14,17 @@
 #include <string>
 
 namespace Tallowmere::Engine {
+
+void Animator::Reflect(TypeBuilder<Animator>& t) {
+    t.Property("controller", &Animator::ControllerAsset, &Animator::SetController);
+    AnimatedFields::Field(t, "speed", &Animator::speed);
+    t.Field("updateMode", &Animator::updateMode);
+    t.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
+    t.Method("SetTrigger", &Animator::SetTriggerNamed);
+    t.Method("ResetTrigger", &Animator::ResetTriggerNamed);
+    t.Method("Play", &Animator::PlayState);
+    t.Method("Rebind", &Animator::Rebind);
+}
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace Tallowmere::Engine {

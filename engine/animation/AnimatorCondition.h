@@ -6,6 +6,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 const char* AnimatorConditionModeName(AnimatorConditionMode mode);
@@ -16,6 +19,8 @@ struct AnimatorCondition {
     float threshold = 0.0f;
     // Filled in when the transition is added to a controller.
     int parameterIndex = -1;
+
+    static void Reflect(TypeBuilder<AnimatorCondition>& t);
 };
 
 } // namespace Tallowmere::Engine

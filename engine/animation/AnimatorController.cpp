@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/NameHash.h"
 
 #include <cmath>
@@ -8,6 +9,16 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+
+void AnimatorController::Reflect(TypeBuilder<AnimatorController>& t) {
+    // In this order: states name parameters, transitions name states.
+    t.Property("parameters", &AnimatorController::Parameters, &AnimatorController::SetParameters);
+    t.Property("states", &AnimatorController::States, &AnimatorController::SetStates);
+    t.Property("anyStateTransitions", &AnimatorController::AnyStateTransitions,
+               &AnimatorController::SetAnyStateTransitions);
+    t.Property("defaultState", &AnimatorController::DefaultStateName,
+               &AnimatorController::SetDefaultStateName);
+}
 
 const char* AnimatorControllerParameterTypeName(AnimatorControllerParameterType type) {
     switch (type) {

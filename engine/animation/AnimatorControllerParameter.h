@@ -7,6 +7,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
 
 const char* AnimatorControllerParameterTypeName(AnimatorControllerParameterType type);
@@ -18,6 +21,8 @@ struct AnimatorControllerParameter {
     float defaultFloat = 0.0f;
     int defaultInt = 0;
     bool defaultBool = false; // bools; triggers always start unset
+
+    static void Reflect(TypeBuilder<AnimatorControllerParameter>& t);
 };
 
 } // namespace Tallowmere::Engine

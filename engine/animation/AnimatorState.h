@@ -10,11 +10,13 @@
 #include "engine/animation/AssetPtr.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace Tallowmere::Engine {
+
+template <class T>
+class TypeBuilder;
 
 struct AnimatorState {
     std::string name;
@@ -26,6 +28,8 @@ struct AnimatorState {
     std::string speedParameter;
     int speedParameterIndex = -1;
     std::vector<AnimatorStateTransition> transitions;
+
+    static void Reflect(TypeBuilder<AnimatorState>& t);
 };
 
 } // namespace Tallowmere::Engine

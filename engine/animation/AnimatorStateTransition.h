@@ -11,6 +11,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct AnimatorStateTransition {
     // The destination state's name; AddTransition and AddAnyStateTransition fill it in from theirs.
     std::string destination;
@@ -23,6 +26,8 @@ struct AnimatorStateTransition {
     float offset = 0.0f;
     // Any-state transitions only: whether the transition may restart the state it leads to.
     bool canTransitionToSelf = true;
+
+    static void Reflect(TypeBuilder<AnimatorStateTransition>& t);
 };
 
 } // namespace Tallowmere::Engine

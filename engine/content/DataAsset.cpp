@@ -1,6 +1,13 @@
 #include "engine/content/DataAsset.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Engine {
+
+// Content names it as the base of every asset type and as a reference type, never as an asset of its own.
+void DataAsset::Reflect(TypeBuilder<DataAsset>& t) {
+    t.Abstract();
+}
 
 std::string DataAsset::AssetReference() const {
     if (m_assetPath.empty()) return {};

@@ -10,6 +10,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class DataAsset : public Object {
 public:
     DataAsset() = default;
@@ -24,6 +27,8 @@ public:
 
     // Set by the asset database.
     void SetAssetLocation(std::string path, std::string id);
+
+    static void Reflect(TypeBuilder<DataAsset>& t);
 
 private:
     std::string m_assetPath;

@@ -13,7 +13,6 @@
 #include "engine/core/Event.h"
 
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace Tallowmere::Engine {

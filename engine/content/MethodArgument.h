@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>

@@ -1,6 +1,5 @@
 #include "engine/content/ReadContext.h"
 
-#include "engine/content/ContentPath.h"
 #include "engine/content/IdTable.h"
 #include "engine/content/JsonPointer.h"
 #include "engine/content/LoadSession.h"

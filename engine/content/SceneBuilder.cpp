@@ -302,131 +302,146 @@ void SceneBuilder::ApplyOverrides(PendingInstance& instance) {
         m_ctx.Expected("a list of overrides {\"target\" or \"object\", \"component\", \"fields\"}", list);
         return;
     }
-    const TypeRegistry& types = m_session.Types();
     for (size_t i = 0; i < SizeOf(list); ++i) {
         ReadScope scope(m_ctx, i);
-        const Json& entry = ElementAt(list, i);
-        if (!IsObject(entry)) {
-            m_ctx.Expected("an override {\"target\" or \"object\", \"component\", \"fields\"}", entry);
-            continue;
-        }
-        const Json* target = nullptr;
-        const Json* objectPath = nullptr;
-        const Json* component = nullptr;
-        const Json* fields = nullptr;
-        bool good = true;
-        for (size_t k = 0; k < SizeOf(entry); ++k) {
-            const std::string& key = MemberKey(entry, k);
-            const Json* value = &MemberValue(entry, k);
-            if (key == "target") {
-                target = value;
-            } else if (key == "object") {
-                objectPath = value;
-            } else if (key == "component") {
-                component = value;
-            } else if (key == "fields") {
-                fields = value;
-            } else {
-                ReadScope inner(m_ctx, key);
-                m_ctx.Error("unknown key '" + JsonPointer::Shorten(key) +
-                            "' of an override (expected target, object, component, fields)");
-                good = false;
-            }
-        }
-        if (!fields) {
-            m_ctx.Error("an override needs \"fields\"");
-            continue;
-        }
-        if (target && objectPath) {
-            m_ctx.Error("an override names its target either by \"target\" (an id of the template) or by "
-                        "\"object\" (a path), not both");
-            continue;
-        }
-        GameObject* object = instance.root;
-        Component* targetComponent = nullptr;
-        if (target) {
-            ReadScope inner(m_ctx, "target");
-            Object* found = IsString(*target) ? instance.inner.Find(StringOf(*target)) : nullptr;
-            if (!IsString(*target)) {
-                m_ctx.Expected("an id of the template", *target);
-                continue;
-            }
-            if (!found) {
-                m_ctx.Error("the template has no id '" + JsonPointer::Shorten(StringOf(*target)) + "'");
-                continue;
-            }
-            if (auto* c = dynamic_cast<Component*>(found)) {
-                targetComponent = c;
-                object = c->gameObject();
-            } else {
-                object = dynamic_cast<GameObject*>(found);
-            }
-        } else if (objectPath) {
-            ReadScope inner(m_ctx, "object");
-            if (!IsString(*objectPath)) {
-                m_ctx.Expected("a path of object names below the template's root (\"\" for the root)",
-                               *objectPath);
-                continue;
-            }
-            if (!StringOf(*objectPath).empty()) {
-                Transform* t = instance.root->transform()->Find(StringOf(*objectPath));
-                if (!t) {
-                    m_ctx.Error("the template has no object at '" +
-                                JsonPointer::Shorten(StringOf(*objectPath)) + "'");
-                    continue;
-                }
-                object = t->gameObject();
-            }
-        }
-        if (!object) continue;
-        if (component) {
-            ReadScope inner(m_ctx, "component");
-            if (targetComponent) {
-                m_ctx.Error(
-                    "the target is a component already; \"component\" names a component of a target object");
-                continue;
-            }
-            const TypeInfo* type = IsString(*component) ? types.Find(StringOf(*component)) : nullptr;
-            if (!type || !type->IsComponent()) {
-                m_ctx.Expected("a component type name", *component);
-                continue;
-            }
-            for (const auto& candidate : object->Components()) {
-                const TypeInfo* t = types.TypeOf(*candidate);
-                if (t && t->IsA(*type) && candidate.get() != object->transform()) {
-                    targetComponent = candidate.get();
-                    break;
-                }
-            }
-            if (!targetComponent) {
-                m_ctx.Error("the object '" + object->Name() + "' of the template has no " + type->Name());
-                continue;
-            }
-        }
-        if (!good) continue;
-        ReadScope inner(m_ctx, "fields");
-        if (targetComponent) {
-            const TypeInfo* type = types.TypeOf(*targetComponent);
-            m_ctx.SetMode(FieldsMode::Merge);
-            type->ReadFields(type->FromObject(targetComponent), *fields, m_ctx, FieldsMode::Merge);
-            m_ctx.SetMode(FieldsMode::Full);
+        ApplyOverride(instance, ElementAt(list, i));
+    }
+}
+
+void SceneBuilder::ApplyOverride(PendingInstance& instance, const Json& entry) {
+    if (!IsObject(entry)) {
+        m_ctx.Expected("an override {\"target\" or \"object\", \"component\", \"fields\"}", entry);
+        return;
+    }
+    OverrideKeys keys;
+    const bool good = ReadOverrideKeys(entry, keys);
+    if (!keys.fields) {
+        m_ctx.Error("an override needs \"fields\"");
+        return;
+    }
+    if (keys.target && keys.object) {
+        m_ctx.Error("an override names its target either by \"target\" (an id of the template) or by "
+                    "\"object\" (a path), not both");
+        return;
+    }
+    GameObject* object = instance.root;
+    Component* targetComponent = nullptr;
+    if (!FindOverrideTarget(instance, keys, object, targetComponent) || !object) return;
+    if (keys.component && !PickOverrideComponent(*keys.component, *object, targetComponent)) return;
+    if (!good) return;
+    ReadScope inner(m_ctx, "fields");
+    if (targetComponent) {
+        const TypeInfo* type = m_session.Types().TypeOf(*targetComponent);
+        m_ctx.SetMode(FieldsMode::Merge);
+        type->ReadFields(type->FromObject(targetComponent), *keys.fields, m_ctx, FieldsMode::Merge);
+        m_ctx.SetMode(FieldsMode::Full);
+    } else {
+        OverrideObjectKeys(*object, *keys.fields);
+    }
+}
+
+bool SceneBuilder::ReadOverrideKeys(const Json& entry, OverrideKeys& keys) {
+    bool good = true;
+    for (size_t k = 0; k < SizeOf(entry); ++k) {
+        const std::string& key = MemberKey(entry, k);
+        const Json* value = &MemberValue(entry, k);
+        if (key == "target") {
+            keys.target = value;
+        } else if (key == "object") {
+            keys.object = value;
+        } else if (key == "component") {
+            keys.component = value;
+        } else if (key == "fields") {
+            keys.fields = value;
         } else {
-            if (!IsObject(*fields)) {
-                m_ctx.Expected(
-                    "an object of the object's keys (name, tag, layer, active, position, rotation, scale)",
-                    *fields);
-                continue;
+            ReadScope inner(m_ctx, key);
+            m_ctx.Error("unknown key '" + JsonPointer::Shorten(key) +
+                        "' of an override (expected target, object, component, fields)");
+            good = false;
+        }
+    }
+    return good;
+}
+
+bool SceneBuilder::FindOverrideTarget(PendingInstance& instance, const OverrideKeys& keys,
+                                      GameObject*& object, Component*& targetComponent) {
+    if (keys.target) {
+        ReadScope inner(m_ctx, "target");
+        Object* found = IsString(*keys.target) ? instance.inner.Find(StringOf(*keys.target)) : nullptr;
+        if (!IsString(*keys.target)) {
+            m_ctx.Expected("an id of the template", *keys.target);
+            return false;
+        }
+        if (!found) {
+            m_ctx.Error("the template has no id '" + JsonPointer::Shorten(StringOf(*keys.target)) + "'");
+            return false;
+        }
+        if (auto* c = dynamic_cast<Component*>(found)) {
+            targetComponent = c;
+            object = c->gameObject();
+        } else {
+            object = dynamic_cast<GameObject*>(found);
+        }
+    } else if (keys.object) {
+        ReadScope inner(m_ctx, "object");
+        if (!IsString(*keys.object)) {
+            m_ctx.Expected("a path of object names below the template's root (\"\" for the root)",
+                           *keys.object);
+            return false;
+        }
+        if (!StringOf(*keys.object).empty()) {
+            Transform* t = instance.root->transform()->Find(StringOf(*keys.object));
+            if (!t) {
+                m_ctx.Error("the template has no object at '" + JsonPointer::Shorten(StringOf(*keys.object)) +
+                            "'");
+                return false;
             }
-            for (size_t k = 0; k < SizeOf(*fields); ++k) {
-                const std::string& key = MemberKey(*fields, k);
-                if (!ReadObjectKey(object, key, MemberValue(*fields, k))) {
-                    ReadScope keyScope(m_ctx, key);
-                    m_ctx.Error(
-                        "unknown key '" + JsonPointer::Shorten(key) +
+            object = t->gameObject();
+        }
+    }
+    return true;
+}
+
+bool SceneBuilder::PickOverrideComponent(const Json& component, GameObject& object,
+                                         Component*& targetComponent) {
+    ReadScope inner(m_ctx, "component");
+    if (targetComponent) {
+        m_ctx.Error("the target is a component already; \"component\" names a component of a target object");
+        return false;
+    }
+    const TypeRegistry& types = m_session.Types();
+    const TypeInfo* type = IsString(component) ? types.Find(StringOf(component)) : nullptr;
+    if (!type || !type->IsComponent()) {
+        m_ctx.Expected("a component type name", component);
+        return false;
+    }
+    for (const auto& candidate : object.Components()) {
+        const TypeInfo* t = types.TypeOf(*candidate);
+        if (t && t->IsA(*type) && candidate.get() != object.transform()) {
+            targetComponent = candidate.get();
+            break;
+        }
+    }
+    if (!targetComponent) {
+        m_ctx.Error("the object '" + object.Name() + "' of the template has no " + type->Name());
+        return false;
+    }
+    return true;
+}
+
+void SceneBuilder::OverrideObjectKeys(GameObject& object, const Json& fields) {
+    if (!IsObject(fields)) {
+        m_ctx.Expected("an object of the object's keys (name, tag, layer, active, position, rotation, scale)",
+                       fields);
+        return;
+    }
+    for (size_t k = 0; k < SizeOf(fields); ++k) {
+        const std::string& key = MemberKey(fields, k);
+        if (!ReadObjectKey(&object, key, MemberValue(fields, k))) {
+            ReadScope keyScope(m_ctx, key);
+            m_ctx.Error("unknown key '" + JsonPointer::Shorten(key) +
                         "' of an object (expected name, tag, layer, active, position, rotation, scale; "
                         "name a \"component\" to override its fields)");
-                }
-            }
         }
     }
 }

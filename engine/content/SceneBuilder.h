@@ -53,6 +53,13 @@ private:
         const Json* overrides;
         std::string pointer;
     };
+    // The keys of one override of an instance.
+    struct OverrideKeys {
+        const Json* target = nullptr;
+        const Json* object = nullptr;
+        const Json* component = nullptr;
+        const Json* fields = nullptr;
+    };
 
     GameObject* BuildNode(const Json& node, Transform* parent, const std::string& defaultName);
     GameObject* BuildInstance(const Json& node, Transform* parent);
@@ -61,6 +68,14 @@ private:
     void BuildChildren(GameObject* object, const Json& list);
     bool RegisterId(const Json& value, Object* object, std::string& id);
     void ApplyOverrides(PendingInstance& instance);
+    void ApplyOverride(PendingInstance& instance, const Json& entry);
+    // Unknown keys are reported; false when there was one.
+    bool ReadOverrideKeys(const Json& entry, OverrideKeys& keys);
+    // The object (or component) that "target" or "object" names; false after reporting why there is none.
+    bool FindOverrideTarget(PendingInstance& instance, const OverrideKeys& keys, GameObject*& object,
+                            Component*& targetComponent);
+    bool PickOverrideComponent(const Json& component, GameObject& object, Component*& targetComponent);
+    void OverrideObjectKeys(GameObject& object, const Json& fields);
     bool Charge(size_t count);
 
     LoadSession& m_session;

@@ -1,6 +1,5 @@
 #include "engine/content/SceneLoader.h"
 
-#include "engine/content/ContentError.h"
 #include "engine/content/ContentFileKind.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentPath.h"

@@ -87,10 +87,6 @@ private:
     const ValueType* m_type;
 };
 
-const ValueType& TagValueType();
-const ValueType& TagListValueType();
-const ValueType& LayerValueType();
-
 } // namespace Detail
 
 // Options of one field, chained after TypeBuilder::Field or Property.

@@ -1,6 +1,7 @@
 #include "engine/content/TypeRegistry.h"
 
 #include "engine/content/DataAsset.h"
+#include "engine/content/EngineRegistration.h"
 
 #include <set>
 

@@ -6,7 +6,7 @@
 // Registration survives static linking because it is explicit: each library has one function that
 // registers its types, and the program calls those functions from one place at start-up.
 //
-//   // engine/physics/PhysicsTypes.cpp
+//   // engine/physics/PhysicsRegistration.cpp
 //   void RegisterPhysicsTypes(TypeRegistry& types) {
 //       types.Register<Collider, Component>();      // a base before the types derived from it
 //       types.Register<BoxCollider, Collider>();
@@ -167,8 +167,5 @@ private:
     std::unordered_map<std::type_index, const EnumInfo*> m_enumsByType;
     std::unordered_map<std::string, const EnumInfo*> m_enumsByName;
 };
-
-// Registers the engine's own types (done by every TypeRegistry's constructor).
-void RegisterEngineTypes(TypeRegistry& types);
 
 } // namespace Tallowmere::Engine

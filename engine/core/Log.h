@@ -3,7 +3,6 @@
 // Lines go to every attached sink; the console sink is attached from the start.
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

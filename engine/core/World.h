@@ -23,7 +23,6 @@
 #include "engine/core/WorldModule.h"
 
 #include <memory>
-#include <string_view>
 #include <typeindex>
 #include <vector>
 

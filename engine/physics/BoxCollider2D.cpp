@@ -1,6 +1,12 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Engine {
+
+void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {
+    t.Property("size", &BoxCollider2D::Size, &BoxCollider2D::SetSize);
+}
 
 void BoxCollider2D::SetSize(const Vector2& size) {
     m_size = glm::abs(size);

@@ -1,11 +1,18 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
 #include <string>
 
 namespace Tallowmere::Engine {
+
+void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
+    t.Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius);
+    t.Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight);
+    t.Property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
+}
 
 void CapsuleCollider::SetRadius(float radius) {
     m_radius = std::abs(radius);

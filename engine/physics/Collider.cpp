@@ -1,11 +1,19 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Backend/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Tallowmere::Engine {
+
+void Collider::Reflect(TypeBuilder<Collider>& t) {
+    t.Property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger);
+    t.Property("center", &Collider::Center, &Collider::SetCenter);
+    t.Property("sharedMaterial", &Collider::MaterialRef, &Collider::SetMaterialRef);
+    t.Method("SetIsTrigger", &Collider::SetIsTrigger);
+}
 
 Collider::Collider() = default;
 Collider::~Collider() = default;

@@ -1,11 +1,19 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Backend/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace Tallowmere::Engine {
+
+void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
+    t.Property("isTrigger", &Collider2D::IsTrigger, &Collider2D::SetIsTrigger);
+    t.Property("offset", &Collider2D::Offset, &Collider2D::SetOffset);
+    t.Property("sharedMaterial", &Collider2D::MaterialRef, &Collider2D::SetMaterialRef);
+    t.Method("SetIsTrigger", &Collider2D::SetIsTrigger);
+}
 
 Collider2D::Collider2D() = default;
 Collider2D::~Collider2D() = default;

@@ -1,10 +1,21 @@
 #include "engine/physics/HingeJoint.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/physics/Backend/PhysicsWorld.h"
 
 #include <algorithm>
 
 namespace Tallowmere::Engine {
+
+void JointLimits::Reflect(TypeBuilder<JointLimits>& t) {
+    t.Field("min", &JointLimits::min);
+    t.Field("max", &JointLimits::max);
+}
+
+void HingeJoint::Reflect(TypeBuilder<HingeJoint>& t) {
+    t.Property("useLimits", &HingeJoint::UseLimits, &HingeJoint::SetUseLimits);
+    t.Property("limits", &HingeJoint::Limits, &HingeJoint::SetLimits);
+}
 
 void HingeJoint::SetUseLimits(bool use) {
     m_useLimits = use;

@@ -12,6 +12,8 @@ class TypeBuilder;
 struct JointLimits {
     float min = 0.0f; // degrees
     float max = 0.0f;
+
+    static void Reflect(TypeBuilder<JointLimits>& t);
 };
 
 class HingeJoint final : public Joint {

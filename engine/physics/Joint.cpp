@@ -1,11 +1,19 @@
 #include "engine/physics/Joint.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Backend/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Tallowmere::Engine {
+
+void Joint::Reflect(TypeBuilder<Joint>& t) {
+    t.Property("connectedBody", &Joint::ConnectedBodyRef, &Joint::SetConnectedBodyRef);
+    t.Property("anchor", &Joint::Anchor, &Joint::SetAnchor);
+    t.Property("axis", &Joint::Axis, &Joint::SetAxis);
+    t.Property("enableCollision", &Joint::EnableCollision, &Joint::SetEnableCollision);
+}
 
 Joint::Joint() = default;
 Joint::~Joint() = default;

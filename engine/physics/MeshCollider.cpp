@@ -1,6 +1,12 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Engine {
+
+void MeshCollider::Reflect(TypeBuilder<MeshCollider>& t) {
+    t.Property("points", &MeshCollider::Points, &MeshCollider::SetPoints);
+}
 
 void MeshCollider::SetPoints(std::vector<Vector3> points) {
     m_points = std::move(points);

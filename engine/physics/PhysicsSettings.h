@@ -21,6 +21,8 @@ class TypeBuilder;
 struct LayerCollisionPair {
     int layer1 = 0;
     int layer2 = 0;
+
+    static void Reflect(TypeBuilder<LayerCollisionPair>& t);
 };
 
 class PhysicsSettings final : public Component {

@@ -1,6 +1,12 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/content/TypeBuilder.h"
+
 namespace Tallowmere::Engine {
+
+void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) {
+    t.Property("points", &PolygonCollider2D::Points, &PolygonCollider2D::SetPoints);
+}
 
 // A unit square until points are given.
 PolygonCollider2D::PolygonCollider2D()

@@ -1,14 +1,34 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Backend/PhysicsWorld.h"
+#include "engine/physics/PhysicsCodecs.h"
 
 #include <cmath>
 #include <string>
 
 namespace Tallowmere::Engine {
+
+void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
+    t.Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass);
+    t.Property("drag", &Rigidbody::Drag, &Rigidbody::SetDrag);
+    t.Property("angularDrag", &Rigidbody::AngularDrag, &Rigidbody::SetAngularDrag);
+    t.Property("useGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity);
+    t.Property("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetIsKinematic);
+    t.Property("interpolation", &Rigidbody::Interpolation, &Rigidbody::SetInterpolation);
+    t.Property("collisionDetectionMode", &Rigidbody::CollisionDetectionMode,
+               &Rigidbody::SetCollisionDetectionMode);
+    t.Property("constraints", &Rigidbody::Constraints, &Rigidbody::SetConstraints);
+    t.Property("maxAngularVelocity", &Rigidbody::MaxAngularVelocity, &Rigidbody::SetMaxAngularVelocity);
+    t.Property("sleepThreshold", &Rigidbody::SleepThreshold, &Rigidbody::SetSleepThreshold);
+    t.Method("WakeUp", &Rigidbody::WakeUp);
+    t.Method("Sleep", &Rigidbody::Sleep);
+    t.Method("SetIsKinematic", &Rigidbody::SetIsKinematic);
+    t.Method("SetUseGravity", &Rigidbody::SetUseGravity);
+}
 
 using namespace PhysicsDetail;
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -9,6 +10,20 @@
 #include <string>
 
 namespace Tallowmere::Engine {
+
+void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
+    t.Property("bodyType", &Rigidbody2D::BodyType, &Rigidbody2D::SetBodyType);
+    t.Property("mass", &Rigidbody2D::Mass, &Rigidbody2D::SetMass);
+    t.Property("drag", &Rigidbody2D::Drag, &Rigidbody2D::SetDrag);
+    t.Property("angularDrag", &Rigidbody2D::AngularDrag, &Rigidbody2D::SetAngularDrag);
+    t.Property("gravityScale", &Rigidbody2D::GravityScale, &Rigidbody2D::SetGravityScale);
+    t.Property("freezeRotation", &Rigidbody2D::FreezeRotation, &Rigidbody2D::SetFreezeRotation);
+    t.Property("collisionDetectionMode", &Rigidbody2D::CollisionDetectionMode,
+               &Rigidbody2D::SetCollisionDetectionMode);
+    t.Method("WakeUp", &Rigidbody2D::WakeUp);
+    t.Method("Sleep", &Rigidbody2D::Sleep);
+    t.Method("SetGravityScale", &Rigidbody2D::SetGravityScale);
+}
 
 using namespace PhysicsDetail;
 

@@ -1,8 +1,14 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <cmath>
 
 namespace Tallowmere::Engine {
+
+void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
+    t.Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
+}
 
 void SphereCollider::SetRadius(float radius) {
     m_radius = std::abs(radius);

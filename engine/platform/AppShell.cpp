@@ -101,27 +101,88 @@ const char* ModeName(Mode mode) {
 
 } // namespace
 
-// Everything that only lives while Run() runs.
-struct AppShell::Backend {
+// What a window run needs from SDL; absent parts stay empty (headless runs open none of it).
+struct SdlParts {
     Detail::SdlVideo video;
     Detail::SdlInputTranslator translator;
     std::unique_ptr<Detail::SdlAudioOutput> audio;
     std::unique_ptr<Detail::SdlGamepadRumble> rumble;
-    bool sdl = false;
-    bool focused = true;
-    bool minimised = false;
-    bool paused = false;
-    int screenWidth = 0;
-    int screenHeight = 0;
+    bool initialised = false;
     std::vector<InputEvent> translated;
 
-    ~Backend() {
+    ~SdlParts() {
         rumble.reset();
         if (audio) AudioSystem::SetOutput(nullptr);
         audio.reset();
         video.Close();
-        if (sdl) SDL_Quit();
+        if (initialised) SDL_Quit();
     }
+};
+
+// One run, from opening its files to saving at the end. The steps are in the order Run() takes them.
+class AppShell::Session {
+public:
+    explicit Session(AppShell& shell) : m_shell(shell), m_options(shell.m_options) {}
+    int Run();
+
+private:
+    // Before the run: the log, input and record files, and what a recording's header settles.
+    int OpenFiles();
+    void TakeRecordedSettings();
+    void ResolveMode();
+    void StartServices();
+    // The window or offscreen target; false when the run must end (reported).
+    bool OpenVideo();
+    void OpenAudio();
+    // The world, its input feed and the game's content; false when the content could not be built.
+    bool BuildWorld();
+
+    // The frames.
+    void RunFrames();
+    double NextDelta(uint64_t next, Clock::time_point start);
+    bool IsLastFrame() const;
+    void SaveScreenshot(uint64_t frame);
+    void WaitForNextFrame();
+    void Finish();
+
+    // The platform's events.
+    void Pump(bool wait);
+    void Handle(const SDL_Event& e);
+    void HandleWindowEvent(const SDL_WindowEvent& e);
+    void UpdatePause();
+    void ApplyVSync();
+    // Something outside the game ended the run (the window closed, a signal): replays end there too.
+    void ExternalQuit();
+    void RecordQuit();
+
+    // Errors before the run: once on stderr, and in the log file when there is one.
+    void ReportError(const std::string& text);
+
+    AppShell& m_shell;
+    LaunchOptions m_options; // the shell's, with what a recording settles
+    std::unique_ptr<FileLogSink> m_logFile;
+    std::optional<LogFileAttachment> m_logAttachment;
+    std::optional<InputScript> m_script;
+    std::unique_ptr<InputRecorder> m_recorder;
+    InputScriptHeader m_header;
+    std::unique_ptr<SdlParts> m_sdl;
+    std::optional<StopSignals> m_stopSignals;
+    std::unique_ptr<World> m_world;
+    std::unique_ptr<Host> m_host;
+    InputFeed* m_feed = nullptr;
+
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+    bool m_focused = true;
+    bool m_minimised = false;
+    bool m_paused = false;
+    bool m_virtualClock = false;
+    bool m_recordedQuit = false;
+    int m_vsync = -1;
+    int m_exitCode = 0;
+    bool m_first = true;
+    Clock::time_point m_lastStart{};
+    Clock::time_point m_due{};
 };
 
 AppShell::AppShell(LaunchOptions options) : m_options(std::move(options)) {}
@@ -132,347 +193,381 @@ void AppShell::SetContentBuilder(std::function<void(World&)> build) {
 }
 
 int AppShell::Run() {
-    LaunchOptions o = m_options;
+    Session session(*this);
+    return session.Run();
+}
 
+int AppShell::Session::Run() {
+    if (int code = OpenFiles()) return code;
+    TakeRecordedSettings();
+    ResolveMode();
+    StartServices();
+    m_sdl = std::make_unique<SdlParts>();
+    m_stopSignals.emplace();
+    if (!OpenVideo()) return 1;
+    OpenAudio();
+    SoundBank::Load();
+    if (!BuildWorld()) return 1;
+    RunFrames();
+    Finish();
+    return m_exitCode;
+}
+
+int AppShell::Session::OpenFiles() {
     // The log file first, so that every later line reaches it.
-    std::unique_ptr<FileLogSink> logFile;
-    if (!o.logFile.empty()) {
-        logFile = std::make_unique<FileLogSink>(o.logFile);
-        if (!logFile->IsOpen()) {
-            std::fprintf(stderr, "error: the log file %s cannot be written\n", o.logFile.c_str());
+    if (!m_options.logFile.empty()) {
+        m_logFile = std::make_unique<FileLogSink>(m_options.logFile);
+        if (!m_logFile->IsOpen()) {
+            std::fprintf(stderr, "error: the log file %s cannot be written\n", m_options.logFile.c_str());
             return 2;
         }
     }
-    LogFileAttachment logAttachment(logFile.get());
-    // Errors before the run: once on stderr, and in the log file when there is one.
-    auto reportError = [&](const std::string& text) {
-        std::fprintf(stderr, "error: %s\n", text.c_str());
-        if (logFile) logFile->Write(LogEntry{LogLevel::Error, text, {}});
-    };
-
-    std::optional<InputScript> script;
-    if (!o.inputFile.empty()) {
+    m_logAttachment.emplace(m_logFile.get());
+    if (!m_options.inputFile.empty()) {
         try {
-            script = InputScript::Load(o.inputFile);
+            m_script = InputScript::Load(m_options.inputFile);
         } catch (const std::invalid_argument& e) {
-            reportError(e.what());
+            ReportError(e.what());
             return 2;
         }
     }
-    std::unique_ptr<InputRecorder> recorder;
-    if (!o.recordFile.empty()) {
-        recorder = std::make_unique<InputRecorder>(o.recordFile);
-        if (!recorder->IsOpen()) {
-            reportError("the record file " + o.recordFile + " cannot be written");
+    if (!m_options.recordFile.empty()) {
+        m_recorder = std::make_unique<InputRecorder>(m_options.recordFile);
+        if (!m_recorder->IsOpen()) {
+            ReportError("the record file " + m_options.recordFile + " cannot be written");
             return 2;
         }
     }
-    const InputScriptHeader header = script ? script->Header() : InputScriptHeader{};
+    m_header = m_script ? m_script->Header() : InputScriptHeader{};
+    return 0;
+}
 
+void AppShell::Session::TakeRecordedSettings() {
     // A recording's header sets what the command line leaves open.
-    if (!o.seed && header.seed) o.seed = header.seed;
-    if (!o.level && header.level) o.level = header.level;
-    if (!(o.fixedDt > 0.0) && header.fixedDt) o.fixedDt = *header.fixedDt;
-    if (!o.seed) o.seed = std::random_device{}();
-    LaunchOptions::SetCurrent(o);
+    if (!m_options.seed && m_header.seed) m_options.seed = m_header.seed;
+    if (!m_options.level && m_header.level) m_options.level = m_header.level;
+    if (!(m_options.fixedDt > 0.0) && m_header.fixedDt) m_options.fixedDt = *m_header.fixedDt;
+    if (!m_options.seed) m_options.seed = std::random_device{}();
+    LaunchOptions::SetCurrent(m_options);
+}
 
-    m_mode = o.mode;
-    if (m_mode == Mode::Auto) {
-        m_mode = HasDisplay() ? Mode::Window : Mode::Offscreen;
-        if (m_mode == Mode::Offscreen)
+void AppShell::Session::ResolveMode() {
+    Mode& mode = m_shell.m_mode;
+    mode = m_options.mode;
+    if (mode == Mode::Auto) {
+        mode = HasDisplay() ? Mode::Window : Mode::Offscreen;
+        if (mode == Mode::Offscreen)
             Log::Info("No display (DISPLAY and WAYLAND_DISPLAY are unset): running offscreen.");
     }
+}
 
+void AppShell::Session::StartServices() {
     Application::ResetRunState();
-    DataFiles::UseFolder(o.dataDir.empty() ? DataFiles::DefaultFolder() : std::filesystem::path(o.dataDir));
+    DataFiles::UseFolder(m_options.dataDir.empty() ? DataFiles::DefaultFolder()
+                                                   : std::filesystem::path(m_options.dataDir));
     PlayerPrefs::Open(Application::DataPath());
-    if (header.prefs) {
-        PlayerPrefs::Restore(*header.prefs);
+    if (m_header.prefs) {
+        PlayerPrefs::Restore(*m_header.prefs);
         Application::SetCanPersistData(false);
         Log::Info("Replaying from the recording's own preferences: progress will not be kept.");
     }
-    Random::InitState(*o.seed);
-    Log::Info("Random seed " + Text::ToText(*o.seed));
+    Random::InitState(*m_options.seed);
+    Log::Info("Random seed " + Text::ToText(*m_options.seed));
+}
 
-    m_backend = std::make_unique<Backend>();
-    Backend& b = *m_backend;
-    StopSignals stopSignals;
-
-    int width = header.width.value_or(Screen::kDefaultWidth);
-    int height = header.height.value_or(Screen::kDefaultHeight);
-    if (m_mode != Mode::Headless) {
+bool AppShell::Session::OpenVideo() {
+    Mode& mode = m_shell.m_mode;
+    SdlParts& sdl = *m_sdl;
+    const int width = m_header.width.value_or(Screen::kDefaultWidth);
+    const int height = m_header.height.value_or(Screen::kDefaultHeight);
+    if (mode != Mode::Headless) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        b.sdl = true;
+        sdl.initialised = true;
         std::string error;
-        if (!b.video.Open(m_mode == Mode::Offscreen, width, height, error)) {
-            if (o.mode != Mode::Auto || !o.screenshotFile.empty()) {
-                reportError(std::string("cannot run ") + ModeName(m_mode) + ": " + error);
-                return 1;
+        if (!sdl.video.Open(mode == Mode::Offscreen, width, height, error)) {
+            if (m_options.mode != Mode::Auto || !m_options.screenshotFile.empty()) {
+                ReportError(std::string("cannot run ") + ModeName(mode) + ": " + error);
+                return false;
             }
-            Log::Warning(std::string("Cannot run ") + ModeName(m_mode) + " (" + error +
-                         "): running headless.");
-            m_mode = Mode::Headless;
+            Log::Warning(std::string("Cannot run ") + ModeName(mode) + " (" + error + "): running headless.");
+            mode = Mode::Headless;
         }
     }
-    Application::SetHeadless(m_mode == Mode::Headless);
-    if (b.video.IsOpen()) {
-        b.video.DrawableSize(b.screenWidth, b.screenHeight);
-        Screen::SetDpi(b.video.Dpi());
-        Log::Info(Text::Format("Running {0} at {1}x{2} pixels; {3}", ModeName(m_mode), b.screenWidth,
-                               b.screenHeight, b.video.Describe()));
+    Application::SetHeadless(mode == Mode::Headless);
+    if (sdl.video.IsOpen()) {
+        sdl.video.DrawableSize(m_screenWidth, m_screenHeight);
+        Screen::SetDpi(sdl.video.Dpi());
+        Log::Info(Text::Format("Running {0} at {1}x{2} pixels; {3}", ModeName(mode), m_screenWidth,
+                               m_screenHeight, sdl.video.Describe()));
     } else {
-        b.screenWidth = width;
-        b.screenHeight = height;
+        m_screenWidth = width;
+        m_screenHeight = height;
         Log::Info(Text::Format("Running headless at {0}x{1} pixels", width, height));
     }
-    Screen::SetSize(b.screenWidth, b.screenHeight);
+    Screen::SetSize(m_screenWidth, m_screenHeight);
+    return true;
+}
 
-    if (m_mode == Mode::Window) {
-        b.audio = std::make_unique<Detail::SdlAudioOutput>();
-        std::string error;
-        if (b.audio->Open(error)) {
-            AudioSystem::SetOutput(b.audio.get());
-        } else {
-            Log::Info("No audio device (" + error + "): sound is muted.");
-            b.audio.reset();
-        }
-        b.rumble = std::make_unique<Detail::SdlGamepadRumble>();
+void AppShell::Session::OpenAudio() {
+    if (m_shell.m_mode != Mode::Window) return;
+    SdlParts& sdl = *m_sdl;
+    sdl.audio = std::make_unique<Detail::SdlAudioOutput>();
+    std::string error;
+    if (sdl.audio->Open(error)) {
+        AudioSystem::SetOutput(sdl.audio.get());
+    } else {
+        Log::Info("No audio device (" + error + "): sound is muted.");
+        sdl.audio.reset();
     }
-    SoundBank::Load();
+    sdl.rumble = std::make_unique<Detail::SdlGamepadRumble>();
+}
 
-    World world;
-    Host host(world);
-    world.SetPresenting(b.video.IsOpen());
-    auto* feed = static_cast<InputFeed*>(world.AddModule(std::make_unique<InputFeed>()));
-    if (script) feed->SetScript(*script);
-    feed->SetRecorder(recorder.get());
-    const bool virtualClock = o.fixedDt > 0.0 || (script && script->HasDeltas());
-    if (recorder) {
+bool AppShell::Session::BuildWorld() {
+    m_world = std::make_unique<World>();
+    m_host = std::make_unique<Host>(*m_world);
+    m_world->SetPresenting(m_sdl->video.IsOpen());
+    m_feed = static_cast<InputFeed*>(m_world->AddModule(std::make_unique<InputFeed>()));
+    if (m_script) m_feed->SetScript(*m_script);
+    m_feed->SetRecorder(m_recorder.get());
+    m_virtualClock = m_options.fixedDt > 0.0 || (m_script && m_script->HasDeltas());
+    if (m_recorder) {
         InputScriptHeader h;
-        h.seed = o.seed;
-        h.width = b.screenWidth;
-        h.height = b.screenHeight;
-        if (o.fixedDt > 0.0) h.fixedDt = o.fixedDt;
-        h.level = o.level;
+        h.seed = m_options.seed;
+        h.width = m_screenWidth;
+        h.height = m_screenHeight;
+        if (m_options.fixedDt > 0.0) h.fixedDt = m_options.fixedDt;
+        h.level = m_options.level;
         h.prefs = PlayerPrefs::Snapshot();
-        recorder->WriteHeader(h);
+        m_recorder->WriteHeader(h);
     }
-
-    if (m_build) {
-        try {
-            m_build(world);
-        } catch (const std::exception& e) {
-            reportError(std::string("the game's content could not be built: ") + e.what());
-            return 1;
-        }
+    if (!m_shell.m_build) return true;
+    try {
+        m_shell.m_build(*m_world);
+    } catch (const std::exception& e) {
+        ReportError(std::string("the game's content could not be built: ") + e.what());
+        return false;
     }
+    return true;
+}
 
-    int vsync = -1;
-    auto applyVSync = [&] {
-        if (!b.video.IsOpen() || b.video.IsOffscreen() || Application::VSyncCount() == vsync) return;
-        vsync = Application::VSyncCount();
-        b.video.SetSwapInterval(vsync);
-    };
-
-    bool recordedQuit = false;
-    // Something outside the game ended the run (the window closed, a signal): replays end there too.
-    auto externalQuit = [&] {
-        if (Application::IsQuitRequested()) return;
-        Application::Quit();
-        if (recorder && !recordedQuit) {
-            recordedQuit = true;
-            InputEvent quit;
-            quit.kind = InputEvent::Kind::Quit;
-            quit.frame = host.FramesRun() + 1;
-            recorder->Write(quit);
-        }
-    };
-
-    auto updatePause = [&] {
-        bool pause = !b.focused || b.minimised;
-        if (pause == b.paused) return;
-        b.paused = pause;
-        InputEvent focus;
-        focus.kind = InputEvent::Kind::Focus;
-        focus.focused = !pause;
-        focus.frame = host.FramesRun() + 1;
-        if (recorder) recorder->Write(focus);
-        if (pause) b.translator.ForgetFingers();
-        focus.Apply(world);
-        Log::Info(pause ? "Paused (the window lost focus or was minimised)" : "Resumed");
-    };
-
-    auto handle = [&](const SDL_Event& e) {
-        switch (e.type) {
-        case SDL_QUIT:
-            externalQuit();
-            return;
-        case SDL_WINDOWEVENT:
-            if (e.window.windowID != b.video.WindowId()) return;
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                b.focused = false;
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                b.focused = true;
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
-                b.minimised = true;
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-                b.minimised = false;
-                break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED: {
-                int w = 0, h = 0;
-                b.video.DrawableSize(w, h);
-                if (w > 0 && h > 0 && (w != b.screenWidth || h != b.screenHeight)) {
-                    b.screenWidth = w;
-                    b.screenHeight = h;
-                    InputEvent size;
-                    size.kind = InputEvent::Kind::Screen;
-                    size.width = w;
-                    size.height = h;
-                    feed->Queue(size);
-                }
-                break;
-            }
-            default:
-                break;
-            }
-            if (m_mode == Mode::Window) updatePause();
-            return;
-        case SDL_CONTROLLERDEVICEADDED:
-        case SDL_CONTROLLERDEVICEREMOVED:
-            if (b.rumble) b.rumble->HandleEvent(e);
-            return;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat &&
-                (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-                 (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))))
-                b.video.ToggleFullscreen();
-            break;
-        default:
-            break;
-        }
-        if (b.paused) return;
-        b.translated.clear();
-        b.translator.Translate(e, b.video, b.translated);
-        for (const InputEvent& input : b.translated)
-            feed->Queue(input);
-    };
-
-    auto pump = [&](bool wait) {
-        if (!b.video.IsOpen()) return;
-        SDL_Event e;
-        bool got = wait ? SDL_WaitEventTimeout(&e, 100) == 1 : SDL_PollEvent(&e) == 1;
-        while (got) {
-            handle(e);
-            got = SDL_PollEvent(&e) == 1;
-        }
-    };
-
-    int exitCode = 0;
-    const double endClock = o.seconds > 0.0 ? o.seconds : 0.0;
-    Clock::time_point lastStart{};
-    bool first = true;
-    Clock::time_point due = Clock::now();
-
+void AppShell::Session::RunFrames() {
+    m_due = Clock::now();
     while (true) {
-        pump(false);
-        while (b.paused && !Application::IsQuitRequested() && !g_stopSignal.load())
-            pump(true);
-        if (g_stopSignal.load()) externalQuit();
+        Pump(false);
+        while (m_paused && !Application::IsQuitRequested() && !g_stopSignal.load())
+            Pump(true);
+        if (g_stopSignal.load()) ExternalQuit();
         if (Application::IsQuitRequested()) break;
-        const uint64_t next = host.FramesRun() + 1;
-        if (script && script->QuitFrame() && next >= *script->QuitFrame()) break;
+        const uint64_t next = m_host->FramesRun() + 1;
+        if (m_script && m_script->QuitFrame() && next >= *m_script->QuitFrame()) break;
 
         Clock::time_point start = Clock::now();
-        double delta;
-        if (auto recorded = script ? script->DeltaFor(next) : std::nullopt) {
-            delta = *recorded;
-        } else if (o.fixedDt > 0.0) {
-            delta = o.fixedDt;
-        } else {
-            // The first frame has no previous one: it counts as a nominal 60 Hz frame.
-            delta = first ? 1.0 / 60.0 : std::chrono::duration<double>(start - lastStart).count();
-            if (!(delta > 0.0)) delta = 1e-6;
-            if (recorder) {
-                InputEvent dt;
-                dt.kind = InputEvent::Kind::Delta;
-                dt.frame = next;
-                dt.delta = delta;
-                recorder->Write(dt);
-            }
-        }
-        first = false;
-        lastStart = start;
+        const double delta = NextDelta(next, start);
+        m_first = false;
+        m_lastStart = start;
 
-        applyVSync();
-        b.video.BeginFrame();
-        host.SetFixedDelta(delta);
-        host.RunFrame();
+        ApplyVSync();
+        m_sdl->video.BeginFrame();
+        m_host->SetFixedDelta(delta);
+        m_host->RunFrame();
 
-        const uint64_t ran = host.FramesRun();
-        const bool ending = Application::IsQuitRequested() || g_stopSignal.load() ||
-                            (o.frames > 0 && ran >= static_cast<uint64_t>(o.frames)) ||
-                            (endClock > 0.0 && host.Clock() >= endClock - 1e-9) ||
-                            (script && script->QuitFrame() && ran + 1 >= *script->QuitFrame());
-        if (ending && !o.screenshotFile.empty()) {
-            Image shot;
-            std::string error;
-            if (!b.video.ReadPixels(shot)) {
-                Log::Error("The screenshot could not be read from the frame");
-                exitCode = 1;
-            } else if (!shot.SavePng(o.screenshotFile, &error)) {
-                Log::Error("The screenshot could not be saved to " + o.screenshotFile + ": " + error);
-                exitCode = 1;
-            } else {
-                Log::Info(Text::Format("Screenshot of frame {0} saved to {1}", ran, o.screenshotFile));
-            }
-        }
-        b.video.Swap();
-        if (recorder) recorder->Flush();
+        const bool ending = IsLastFrame();
+        if (ending && !m_options.screenshotFile.empty()) SaveScreenshot(m_host->FramesRun());
+        m_sdl->video.Swap();
+        if (m_recorder) m_recorder->Flush();
         if (ending) break;
+        WaitForNextFrame();
+    }
+}
 
-        // Real-time runs keep to the target frame rate; virtual-clock runs without a window go flat out.
-        const int fps = Application::TargetFrameRate();
-        if ((m_mode == Mode::Window || !virtualClock) && fps > 0) {
-            auto period =
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            due += period;
-            auto now = Clock::now();
-            if (due < now - period) {
-                due = now;
-            } else if (due > now) {
-                std::this_thread::sleep_until(due);
-            }
-        }
+double AppShell::Session::NextDelta(uint64_t next, Clock::time_point start) {
+    if (auto recorded = m_script ? m_script->DeltaFor(next) : std::nullopt) return *recorded;
+    if (m_options.fixedDt > 0.0) return m_options.fixedDt;
+    // The first frame has no previous one: it counts as a nominal 60 Hz frame.
+    double delta = m_first ? 1.0 / 60.0 : std::chrono::duration<double>(start - m_lastStart).count();
+    if (!(delta > 0.0)) delta = 1e-6;
+    if (m_recorder) {
+        InputEvent dt;
+        dt.kind = InputEvent::Kind::Delta;
+        dt.frame = next;
+        dt.delta = delta;
+        m_recorder->Write(dt);
     }
-    if (g_stopSignal.load()) externalQuit();
+    return delta;
+}
+
+// Whether the frame just run is the run's last: the game quit, a signal, or a limit of the run was reached.
+bool AppShell::Session::IsLastFrame() const {
+    const uint64_t ran = m_host->FramesRun();
+    const double endClock = m_options.seconds > 0.0 ? m_options.seconds : 0.0;
+    return Application::IsQuitRequested() || g_stopSignal.load() ||
+           (m_options.frames > 0 && ran >= static_cast<uint64_t>(m_options.frames)) ||
+           (endClock > 0.0 && m_host->Clock() >= endClock - 1e-9) ||
+           (m_script && m_script->QuitFrame() && ran + 1 >= *m_script->QuitFrame());
+}
+
+void AppShell::Session::SaveScreenshot(uint64_t frame) {
+    Image shot;
+    std::string error;
+    if (!m_sdl->video.ReadPixels(shot)) {
+        Log::Error("The screenshot could not be read from the frame");
+        m_exitCode = 1;
+    } else if (!shot.SavePng(m_options.screenshotFile, &error)) {
+        Log::Error("The screenshot could not be saved to " + m_options.screenshotFile + ": " + error);
+        m_exitCode = 1;
+    } else {
+        Log::Info(Text::Format("Screenshot of frame {0} saved to {1}", frame, m_options.screenshotFile));
+    }
+}
+
+void AppShell::Session::WaitForNextFrame() {
+    // Real-time runs keep to the target frame rate; virtual-clock runs without a window go flat out.
+    const int fps = Application::TargetFrameRate();
+    if ((m_shell.m_mode != Mode::Window && m_virtualClock) || fps <= 0) return;
+    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    m_due += period;
+    auto now = Clock::now();
+    if (m_due < now - period) {
+        m_due = now;
+    } else if (m_due > now) {
+        std::this_thread::sleep_until(m_due);
+    }
+}
+
+void AppShell::Session::Finish() {
+    if (g_stopSignal.load()) ExternalQuit();
     // A replay ends where the recording did, whatever ended it.
-    if (recorder && !recordedQuit) {
-        InputEvent quit;
-        quit.kind = InputEvent::Kind::Quit;
-        quit.frame = host.FramesRun() + 1;
-        recorder->Write(quit);
-    }
+    if (m_recorder && !m_recordedQuit) RecordQuit();
 
     // Before quitting the game hears "paused" (it saves there), then the store is saved whatever it did.
-    if (!b.paused) world.SetPaused(true);
+    if (!m_paused) m_world->SetPaused(true);
     PlayerPrefs::Save();
-    world.Shutdown();
+    m_world->Shutdown();
     PlayerPrefs::Save();
-    if (recorder) recorder->Flush();
-    Log::Info(Text::Format("Ran {0} frames", host.FramesRun()));
+    if (m_recorder) m_recorder->Flush();
+    Log::Info(Text::Format("Ran {0} frames", m_host->FramesRun()));
     Analytics::Reset();
-    m_backend.reset();
-    return exitCode;
+    m_sdl.reset();
+}
+
+void AppShell::Session::Pump(bool wait) {
+    if (!m_sdl->video.IsOpen()) return;
+    SDL_Event e;
+    bool got = wait ? SDL_WaitEventTimeout(&e, 100) == 1 : SDL_PollEvent(&e) == 1;
+    while (got) {
+        Handle(e);
+        got = SDL_PollEvent(&e) == 1;
+    }
+}
+
+void AppShell::Session::Handle(const SDL_Event& e) {
+    SdlParts& sdl = *m_sdl;
+    switch (e.type) {
+    case SDL_QUIT:
+        ExternalQuit();
+        return;
+    case SDL_WINDOWEVENT:
+        if (e.window.windowID != sdl.video.WindowId()) return;
+        HandleWindowEvent(e.window);
+        if (m_shell.m_mode == Mode::Window) UpdatePause();
+        return;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (sdl.rumble) sdl.rumble->HandleEvent(e);
+        return;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat &&
+            (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+             (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+            sdl.video.ToggleFullscreen();
+        break;
+    default:
+        break;
+    }
+    if (m_paused) return;
+    sdl.translated.clear();
+    sdl.translator.Translate(e, sdl.video, sdl.translated);
+    for (const InputEvent& input : sdl.translated)
+        m_feed->Queue(input);
+}
+
+void AppShell::Session::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        m_focused = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        m_focused = true;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        m_minimised = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        m_minimised = false;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: {
+        int w = 0, h = 0;
+        m_sdl->video.DrawableSize(w, h);
+        if (w > 0 && h > 0 && (w != m_screenWidth || h != m_screenHeight)) {
+            m_screenWidth = w;
+            m_screenHeight = h;
+            InputEvent size;
+            size.kind = InputEvent::Kind::Screen;
+            size.width = w;
+            size.height = h;
+            m_feed->Queue(size);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void AppShell::Session::UpdatePause() {
+    bool pause = !m_focused || m_minimised;
+    if (pause == m_paused) return;
+    m_paused = pause;
+    InputEvent focus;
+    focus.kind = InputEvent::Kind::Focus;
+    focus.focused = !pause;
+    focus.frame = m_host->FramesRun() + 1;
+    if (m_recorder) m_recorder->Write(focus);
+    if (pause) m_sdl->translator.ForgetFingers();
+    focus.Apply(*m_world);
+    Log::Info(pause ? "Paused (the window lost focus or was minimised)" : "Resumed");
+}
+
+void AppShell::Session::ApplyVSync() {
+    const Detail::SdlVideo& video = m_sdl->video;
+    if (!video.IsOpen() || video.IsOffscreen() || Application::VSyncCount() == m_vsync) return;
+    m_vsync = Application::VSyncCount();
+    m_sdl->video.SetSwapInterval(m_vsync);
+}
+
+void AppShell::Session::ExternalQuit() {
+    if (Application::IsQuitRequested()) return;
+    Application::Quit();
+    if (m_recorder && !m_recordedQuit) RecordQuit();
+}
+
+void AppShell::Session::RecordQuit() {
+    m_recordedQuit = true;
+    InputEvent quit;
+    quit.kind = InputEvent::Kind::Quit;
+    quit.frame = m_host->FramesRun() + 1;
+    m_recorder->Write(quit);
+}
+
+void AppShell::Session::ReportError(const std::string& text) {
+    std::fprintf(stderr, "error: %s\n", text.c_str());
+    if (m_logFile) m_logFile->Write(LogEntry{LogLevel::Error, text, {}});
 }
 
 } // namespace Tallowmere::Engine

@@ -12,7 +12,6 @@
 #include "engine/platform/LaunchOptions.h"
 
 #include <functional>
-#include <memory>
 
 namespace Tallowmere::Engine {
 
@@ -38,12 +37,11 @@ public:
     LaunchOptions::Mode ResolvedMode() const { return m_mode; }
 
 private:
-    struct Backend;
+    class Session;
 
     LaunchOptions m_options;
     LaunchOptions::Mode m_mode = LaunchOptions::Mode::Auto;
     std::function<void(World&)> m_build;
-    std::unique_ptr<Backend> m_backend;
 };
 
 } // namespace Tallowmere::Engine

@@ -28,7 +28,7 @@ private:
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// Content names a clip of the SoundBank ("Coin"; engine/platform/PlatformTypes.h has the codec).
+// Content names a clip of the SoundBank ("Coin"; engine/platform/PlatformRegistration.h has the codec).
 template <class T, class Enable>
 struct Codec;
 template <>

@@ -1,10 +1,24 @@
 #include "engine/platform/AudioSource.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/AudioSystem.h"
+#include "engine/platform/PlatformCodecs.h"
+#include "engine/platform/SoundBank.h"
 
 namespace Tallowmere::Engine {
+
+void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
+    t.Field("clip", &AudioSource::clip);
+    AnimatedFields::Field(t, "volume", &AudioSource::volume);
+    t.Field("loop", &AudioSource::loop);
+    t.Field("playOnAwake", &AudioSource::playOnAwake);
+    t.Field("mute", &AudioSource::mute);
+    t.Method("Play", &AudioSource::Play);
+    t.Method("Stop", &AudioSource::Stop);
+    t.Method("PlayOneShot", &AudioSource::PlayOneShotNamed);
+}
 
 AudioSystem* AudioSource::System(bool create) const {
     World* world = gameObject() ? gameObject()->GetWorld() : nullptr;
@@ -26,6 +40,10 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
         system->Start(this, std::move(oneShot), volumeScale, false, false);
         ++m_playCount;
     }
+}
+
+void AudioSource::PlayOneShotNamed(std::string_view name) {
+    if (AudioClipPtr clip = SoundBank::Find(name)) PlayOneShot(std::move(clip));
 }
 
 void AudioSource::Stop() {

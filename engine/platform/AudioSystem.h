@@ -6,7 +6,6 @@
 #include "engine/core/WorldModule.h"
 #include "engine/platform/AudioClip.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace Tallowmere::Engine {

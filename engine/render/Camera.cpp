@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Screen.h"
@@ -10,6 +11,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Tallowmere::Engine {
+
+void Camera::Reflect(TypeBuilder<Camera>& t) {
+    t.Field("orthographic", &Camera::orthographic);
+    AnimatedFields::Field(t, "fieldOfView", &Camera::fieldOfView);
+    AnimatedFields::Field(t, "orthographicSize", &Camera::orthographicSize);
+    t.Field("nearClipPlane", &Camera::nearClipPlane);
+    t.Field("farClipPlane", &Camera::farClipPlane);
+    t.Field("clearFlags", &Camera::clearFlags);
+    AnimatedFields::Field(t, "backgroundColor", &Camera::backgroundColor);
+    t.Field("depth", &Camera::depth);
+    t.Field("cullingMask", &Camera::cullingMask);
+}
 
 namespace {
 

@@ -1,8 +1,19 @@
 #include "engine/render/Gradient.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace Tallowmere::Engine {
+
+void GradientKey::Reflect(TypeBuilder<GradientKey>& t) {
+    t.Field("time", &GradientKey::time).Required();
+    t.Field("color", &GradientKey::color).Required();
+}
+
+void Gradient::Reflect(TypeBuilder<Gradient>& t) {
+    t.Property("keys", &Gradient::Keys, &Gradient::SetKeys);
+}
 
 Gradient::Gradient(std::vector<GradientKey> keys) : m_keys(std::move(keys)) {
     std::stable_sort(m_keys.begin(), m_keys.end(),

@@ -8,9 +8,14 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct GradientKey {
     float time = 0.0f;
     Color color = Color::White();
+
+    static void Reflect(TypeBuilder<GradientKey>& t);
 };
 
 class Gradient {
@@ -26,6 +31,8 @@ public:
     const std::vector<GradientKey>& Keys() const { return m_keys; }
     // Replaces the keys (sorted by time, equal times keep their order).
     void SetKeys(std::vector<GradientKey> keys);
+
+    static void Reflect(TypeBuilder<Gradient>& t);
 
 private:
     std::vector<GradientKey> m_keys;

@@ -1,6 +1,19 @@
 #include "engine/render/Material.h"
 
+#include "engine/content/TypeBuilder.h"
+#include "engine/render/RenderCodecs.h"
+
 namespace Tallowmere::Engine {
+
+void Material::Reflect(TypeBuilder<Material>& t) {
+    // The kind first: it sets the default blending, which "blend" may then change.
+    t.Property("kind", &Material::Kind, &Material::SetKind);
+    t.Property("blend", &Material::Blend, &Material::SetBlend);
+    t.Property("colors", &Material::NamedColors, &Material::SetNamedColors);
+    t.Property("floats", &Material::NamedFloats, &Material::SetNamedFloats);
+    t.Property("color", &Material::MainColor, &Material::SetMainColor);
+    t.Property("texture", &Material::Texture, &Material::SetTexture);
+}
 
 namespace {
 BlendMode BlendOf(MaterialKind kind) {

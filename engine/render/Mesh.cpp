@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Mathf.h"
 
 #include <algorithm>
@@ -9,6 +10,16 @@
 #include <vector>
 
 namespace Tallowmere::Engine {
+
+void ProceduralMesh::Reflect(TypeBuilder<ProceduralMesh>& t) {
+    t.Field("primitive", &ProceduralMesh::primitive).Required();
+    t.Field("size", &ProceduralMesh::size);
+    t.Field("radius", &ProceduralMesh::radius);
+    t.Field("height", &ProceduralMesh::height);
+    t.Field("segments", &ProceduralMesh::segments);
+    t.Field("rings", &ProceduralMesh::rings);
+    t.Field("cells", &ProceduralMesh::cells);
+}
 
 namespace {
 

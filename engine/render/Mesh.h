@@ -12,6 +12,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct MeshVertex {
     Vector3 position{0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
@@ -35,6 +38,8 @@ struct ProceduralMesh {
     int rings = 0; // sphere rings, capsule cap rings
     int cells = 0; // plane
     friend bool operator==(const ProceduralMesh&, const ProceduralMesh&) = default;
+
+    static void Reflect(TypeBuilder<ProceduralMesh>& t);
 };
 
 class Mesh {

@@ -1,8 +1,14 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderCodecs.h"
 
 namespace Tallowmere::Engine {
+
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
+    t.Property("mesh", &MeshRenderer::SharedMesh, &MeshRenderer::SetSharedMesh);
+}
 
 void MeshRenderer::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
     m_mesh = std::move(mesh);

@@ -1,13 +1,62 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderCodecs.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Tallowmere::Engine {
+
+void ParticleSystem::Burst::Reflect(TypeBuilder<ParticleSystem::Burst>& t) {
+    t.Field("time", &ParticleSystem::Burst::time);
+    t.Field("count", &ParticleSystem::Burst::count);
+    t.Field("cycles", &ParticleSystem::Burst::cycles);
+    t.Field("interval", &ParticleSystem::Burst::interval);
+}
+
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
+    // Main
+    t.Field("duration", &ParticleSystem::duration);
+    t.Field("looping", &ParticleSystem::looping);
+    t.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    t.Field("startLifetime", &ParticleSystem::startLifetime);
+    t.Field("startSpeed", &ParticleSystem::startSpeed);
+    t.Field("startSize", &ParticleSystem::startSize);
+    AnimatedFields::Field(t, "startColor", &ParticleSystem::startColor);
+    t.Field("randomStartColor", &ParticleSystem::randomStartColor);
+    AnimatedFields::Field(t, "startColor2", &ParticleSystem::startColor2);
+    AnimatedFields::Field(t, "gravityModifier", &ParticleSystem::gravityModifier);
+    AnimatedFields::Field(t, "drag", &ParticleSystem::drag);
+    t.Field("simulationSpace", &ParticleSystem::simulationSpace);
+    t.Field("useUnscaledTime", &ParticleSystem::useUnscaledTime);
+    t.Field("maxParticles", &ParticleSystem::maxParticles);
+    // Emission
+    t.Field("emissionEnabled", &ParticleSystem::emissionEnabled);
+    AnimatedFields::Field(t, "rateOverTime", &ParticleSystem::rateOverTime);
+    t.Field("bursts", &ParticleSystem::bursts);
+    // Shape
+    t.Field("shape", &ParticleSystem::shape);
+    t.Field("shapeRadius", &ParticleSystem::shapeRadius);
+    t.Field("shapeAngle", &ParticleSystem::shapeAngle);
+    t.Field("shapeBoxSize", &ParticleSystem::shapeBoxSize);
+    // Over the particle's life
+    t.Field("sizeOverLifetimeEnabled", &ParticleSystem::sizeOverLifetimeEnabled);
+    t.Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
+    t.Field("colorOverLifetimeEnabled", &ParticleSystem::colorOverLifetimeEnabled);
+    t.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+    // Randomness
+    t.Field("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed);
+    t.Field("randomSeed", &ParticleSystem::randomSeed);
+
+    t.Method("Play", &ParticleSystem::PlayAll);
+    t.Method("Stop", &ParticleSystem::StopAll);
+    t.Method("Clear", &ParticleSystem::ClearAll);
+    t.Method("Emit", &ParticleSystem::Emit);
+}
 
 namespace {
 const Vector3 kGravity(0.0f, -9.81f, 0.0f);

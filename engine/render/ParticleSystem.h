@@ -36,6 +36,8 @@ public:
         int count = 10;
         int cycles = 1;
         float interval = 0.01f;
+
+        static void Reflect(TypeBuilder<ParticleSystem::Burst>& t);
     };
     struct Particle {
         Vector3 position{0.0f}; // in the simulation space

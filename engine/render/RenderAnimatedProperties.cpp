@@ -8,8 +8,6 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
-#include <string>
-
 namespace Tallowmere::Engine {
 
 namespace {

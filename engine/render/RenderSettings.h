@@ -7,6 +7,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Material;
 
 struct RenderSettings {
@@ -34,6 +37,8 @@ struct RenderSettings {
 
     static Material* Skybox();
     static void SetSkybox(Material* material);
+
+    static void Reflect(TypeBuilder<RenderSettings>& t);
 };
 
 } // namespace Tallowmere::Engine

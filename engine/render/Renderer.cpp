@@ -1,10 +1,20 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderCodecs.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace Tallowmere::Engine {
+
+void Renderer::Reflect(TypeBuilder<Renderer>& t) {
+    t.Property("sharedMaterial", &Renderer::MaterialRef, &Renderer::SetMaterialRef);
+    t.Field("castShadows", &Renderer::castShadows);
+    t.Field("receiveShadows", &Renderer::receiveShadows);
+    t.Field("sortingOrder", &Renderer::sortingOrder);
+    t.Property("propertyBlock", &Renderer::PropertyBlock, &Renderer::SetPropertyBlock);
+}
 
 Renderer::~Renderer() {
     if (m_system) m_system->UnregisterRenderer(this);

@@ -17,7 +17,6 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,10 +1,37 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/content/TypeBuilder.h"
+#include "engine/render/RenderCodecs.h"
 #include "engine/render/SpriteShapes.h"
 
 #include <stdexcept>
 
 namespace Tallowmere::Engine {
+
+void PixelRect::Reflect(TypeBuilder<PixelRect>& t) {
+    t.Field("x", &PixelRect::x);
+    t.Field("y", &PixelRect::y);
+    t.Field("width", &PixelRect::width);
+    t.Field("height", &PixelRect::height);
+}
+
+void SpriteShape::Reflect(TypeBuilder<SpriteShape>& t) {
+    t.Field("kind", &SpriteShape::kind).Required();
+    t.Field("size", &SpriteShape::size);
+    t.Field("height", &SpriteShape::height);
+    t.Field("radius", &SpriteShape::radius);
+    t.Field("thickness", &SpriteShape::thickness);
+}
+
+void Sprite::Reflect(TypeBuilder<Sprite>& t) {
+    t.Field("shape", &Sprite::shape);
+    t.Field("texture", &Sprite::texture);
+    t.Field("rect", &Sprite::rect);
+    t.Field("pivot", &Sprite::pivot);
+    t.Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+    t.Field("border", &Sprite::border);
+    t.OnLoaded(&Sprite::CompleteLoaded);
+}
 
 std::shared_ptr<Sprite> Sprite::Create(ImagePtr texture, float pixelsPerUnit, Vector2 pivot) {
     PixelRect rect;

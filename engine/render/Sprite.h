@@ -17,11 +17,16 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct PixelRect {
     float x = 0.0f;
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+
+    static void Reflect(TypeBuilder<PixelRect>& t);
 };
 
 // A generated shape (SpriteShapes): white with soft edges, sizes in pixels.
@@ -32,10 +37,9 @@ struct SpriteShape {
     int height = 128;   // arrow
     int radius = 32;    // rounded rectangle corners
     int thickness = 16; // ring
-};
 
-template <class T>
-class TypeBuilder;
+    static void Reflect(TypeBuilder<SpriteShape>& t);
+};
 
 class Sprite final : public DataAsset {
 public:

@@ -1,8 +1,17 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/Transform.h"
 
 namespace Tallowmere::Engine {
+
+void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
+    t.Field("sprite", &SpriteRenderer::sprite);
+    AnimatedFields::Field(t, "color", &SpriteRenderer::color);
+    t.Field("flipX", &SpriteRenderer::flipX);
+    t.Field("flipY", &SpriteRenderer::flipY);
+    AnimatedFields::Field(t, "size", &SpriteRenderer::size);
+}
 
 void SpriteRenderer::LocalRect(Vector2& min, Vector2& max) const {
     Vector2 worldSize = size;

@@ -1,12 +1,28 @@
 #include "engine/render/TextRenderer.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderCodecs.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Tallowmere::Engine {
+
+void TextRenderer::Reflect(TypeBuilder<TextRenderer>& t) {
+    t.Field("text", &TextRenderer::text);
+    AnimatedFields::Field(t, "color", &TextRenderer::color);
+    AnimatedFields::Field(t, "size", &TextRenderer::size);
+    t.Field("alignment", &TextRenderer::alignment);
+    t.Field("facing", &TextRenderer::facing);
+    t.Field("depthTest", &TextRenderer::depthTest);
+    t.Field("bold", &TextRenderer::bold);
+    t.Field("font", &TextRenderer::font);
+    AnimatedFields::Field(t, "lineSpacing", &TextRenderer::lineSpacing);
+    AnimatedFields::Field(t, "outlineWidth", &TextRenderer::outlineWidth);
+    AnimatedFields::Field(t, "outlineColor", &TextRenderer::outlineColor);
+}
 
 namespace {
 

@@ -1,11 +1,24 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
 
 namespace Tallowmere::Engine {
+
+void TrailRenderer::Reflect(TypeBuilder<TrailRenderer>& t) {
+    AnimatedFields::Field(t, "time", &TrailRenderer::time);
+    AnimatedFields::Field(t, "startWidth", &TrailRenderer::startWidth);
+    AnimatedFields::Field(t, "endWidth", &TrailRenderer::endWidth);
+    AnimatedFields::Field(t, "startColor", &TrailRenderer::startColor);
+    AnimatedFields::Field(t, "endColor", &TrailRenderer::endColor);
+    t.Field("minVertexDistance", &TrailRenderer::minVertexDistance);
+    t.Field("emitting", &TrailRenderer::emitting);
+    t.Field("useUnscaledTime", &TrailRenderer::useUnscaledTime);
+    t.Method("Clear", &TrailRenderer::Clear);
+}
 
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();

@@ -1,8 +1,14 @@
 #include "engine/ui/Button.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Tallowmere::Engine {
+
+void Button::Reflect(TypeBuilder<Button>& t) {
+    t.Field("onClick", &Button::m_onClick);
+    t.Method("Press", &Button::Press);
+}
 
 Button::Button() = default;
 

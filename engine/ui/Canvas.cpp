@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,15 @@
 #include <cmath>
 
 namespace Tallowmere::Engine {
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+    t.Field("sortOrder", &Canvas::sortOrder);
+    t.Field("scaleMode", &Canvas::scaleMode);
+    t.Field("referenceResolution", &Canvas::referenceResolution);
+    t.Field("screenMatchMode", &Canvas::screenMatchMode);
+    t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.Field("scaleFactor", &Canvas::scaleFactor);
+}
 
 namespace {
 constexpr float kMinimumScale = 1e-4f;

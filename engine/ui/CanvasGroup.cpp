@@ -1,11 +1,20 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Tallowmere::Engine {
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+    AnimatedFields::Property(t, "alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
+    t.Field("interactable", &CanvasGroup::interactable);
+    t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    t.Method("SetAlpha", &CanvasGroup::SetAlpha);
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
     m_alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);

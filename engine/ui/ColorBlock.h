@@ -7,6 +7,9 @@
 
 namespace Tallowmere::Engine {
 
+template <class T>
+class TypeBuilder;
+
 struct ColorBlock {
     Color normalColor = Color::White();
     Color highlightedColor{0.9608f, 0.9608f, 0.9608f, 1.0f};
@@ -15,6 +18,8 @@ struct ColorBlock {
     Color disabledColor{0.7843f, 0.7843f, 0.7843f, 0.5f};
     float colorMultiplier = 1.0f;
     float fadeDuration = 0.1f;
+
+    static void Reflect(TypeBuilder<ColorBlock>& t);
 };
 
 } // namespace Tallowmere::Engine

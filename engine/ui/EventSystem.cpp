@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,12 @@
 #include <algorithm>
 
 namespace Tallowmere::Engine {
+
+void EventSystem::Reflect(TypeBuilder<EventSystem>& t) {
+    t.Field("dragThreshold", &EventSystem::dragThreshold);
+    t.Field("processTouches", &EventSystem::processTouches);
+    t.Field("processMouse", &EventSystem::processMouse);
+}
 
 namespace {
 

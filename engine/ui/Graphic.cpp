@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,11 @@
 #include <algorithm>
 
 namespace Tallowmere::Engine {
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+    AnimatedFields::Field(t, "color", &Graphic::color);
+    t.Field("raycastTarget", &Graphic::raycastTarget);
+}
 
 Color Graphic::Tint() const {
     if (m_tintDuration <= 0.0f) return m_tintTo;

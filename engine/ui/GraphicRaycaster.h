@@ -13,9 +13,6 @@
 
 namespace Tallowmere::Engine {
 
-template <class T>
-class TypeBuilder;
-
 class Canvas;
 class PointerEventData;
 
@@ -25,7 +22,6 @@ public:
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     Canvas* GetCanvas() const;
-    static void Reflect(TypeBuilder<GraphicRaycaster>& t);
 };
 
 } // namespace Tallowmere::Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +8,24 @@
 #include <algorithm>
 
 namespace Tallowmere::Engine {
+
+void RectOffset::Reflect(TypeBuilder<RectOffset>& t) {
+    t.Field("left", &RectOffset::left);
+    t.Field("right", &RectOffset::right);
+    t.Field("top", &RectOffset::top);
+    t.Field("bottom", &RectOffset::bottom);
+}
+
+void HorizontalOrVerticalLayoutGroup::Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& t) {
+    t.Field("padding", &HorizontalOrVerticalLayoutGroup::padding);
+    AnimatedFields::Field(t, "spacing", &HorizontalOrVerticalLayoutGroup::spacing);
+    t.Field("childAlignment", &HorizontalOrVerticalLayoutGroup::childAlignment);
+    t.Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth);
+    t.Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight);
+    t.Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth);
+    t.Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
+    t.Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
+}
 
 void HorizontalOrVerticalLayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     out.clear();

@@ -31,6 +31,8 @@ struct RectOffset {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
+
+    static void Reflect(TypeBuilder<RectOffset>& t);
 };
 
 class HorizontalOrVerticalLayoutGroup : public Component, public ILayoutElement {

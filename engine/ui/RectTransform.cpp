@@ -1,11 +1,22 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/animation/AnimatedFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 #include <cmath>
 
 namespace Tallowmere::Engine {
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+    // Anchors and pivot before the anchored position, which is measured from them.
+    AnimatedFields::Property(t, "anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
+    AnimatedFields::Property(t, "anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
+    AnimatedFields::Property(t, "pivot", &RectTransform::Pivot, &RectTransform::SetPivot);
+    AnimatedFields::Property(t, "sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+    AnimatedFields::Property(t, "anchoredPosition", &RectTransform::AnchoredPosition,
+                             &RectTransform::SetAnchoredPosition);
+}
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     SyncFromTransform();

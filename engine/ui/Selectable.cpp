@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -7,6 +8,15 @@
 #include "engine/ui/PointerEventData.h"
 
 namespace Tallowmere::Engine {
+
+void Selectable::Reflect(TypeBuilder<Selectable>& t) {
+    t.Property("interactable", &Selectable::Interactable, &Selectable::SetInteractable);
+    t.Field("transition", &Selectable::transition);
+    t.Field("colors", &Selectable::colors);
+    t.Field("targetGraphic", &Selectable::targetGraphic);
+    t.Method("SetInteractable", &Selectable::SetInteractable);
+    t.Method("Select", &Selectable::Select);
+}
 
 void Selectable::SetInteractable(bool interactable) {
     if (m_interactable == interactable) return;

@@ -7,8 +7,6 @@
 #include "engine/core/MathTypes.h"
 #include "engine/render/Sprite.h"
 
-#include <memory>
-
 #include <string>
 
 namespace Tallowmere::Engine {

@@ -1,5 +1,7 @@
 #include "engine/ui/UIImage.h"
 
+#include "engine/animation/AnimatedFields.h"
+#include "engine/render/RenderCodecs.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -8,6 +10,21 @@
 #include <utility>
 
 namespace Tallowmere::Engine {
+
+void UIImage::Reflect(TypeBuilder<UIImage>& t) {
+    t.Field("sprite", &UIImage::sprite);
+    t.Field("type", &UIImage::type);
+    t.Property("border", &UIImage::BorderOverride, &UIImage::SetBorderOverride);
+    t.Field("fillMethod", &UIImage::fillMethod);
+    t.Field("fillOrigin", &UIImage::fillOrigin);
+    t.Field("fillClockwise", &UIImage::fillClockwise);
+    t.Field("preserveAspect", &UIImage::preserveAspect);
+    t.Field("fillCenter", &UIImage::fillCenter);
+    AnimatedFields::Field(t, "pixelsPerUnitMultiplier", &UIImage::pixelsPerUnitMultiplier);
+    AnimatedFields::Property(t, "fillAmount", &UIImage::FillAmount, &UIImage::SetFillAmount);
+    t.Method("SetFillAmount", &UIImage::SetFillAmount);
+    t.Method("SetNativeSize", &UIImage::SetNativeSize);
+}
 
 namespace {
 

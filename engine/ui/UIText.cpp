@@ -1,10 +1,27 @@
 #include "engine/ui/UIText.h"
 
+#include "engine/animation/AnimatedFields.h"
+#include "engine/render/RenderCodecs.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
 
 namespace Tallowmere::Engine {
+
+void UIText::Reflect(TypeBuilder<UIText>& t) {
+    t.Field("text", &UIText::text);
+    t.Field("fontSize", &UIText::fontSize);
+    t.Field("fontStyle", &UIText::fontStyle);
+    t.Field("font", &UIText::font);
+    t.Field("alignment", &UIText::alignment);
+    t.Field("horizontalOverflow", &UIText::horizontalOverflow);
+    t.Field("verticalOverflow", &UIText::verticalOverflow);
+    AnimatedFields::Field(t, "lineSpacing", &UIText::lineSpacing);
+    t.Field("bestFit", &UIText::bestFit);
+    t.Field("minSize", &UIText::minSize);
+    t.Field("maxSize", &UIText::maxSize);
+    t.Method("SetText", &UIText::SetText);
+}
 
 namespace {
 

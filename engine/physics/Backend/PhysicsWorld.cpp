@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Backend/DynamicsWorld.h"
 #include "engine/physics/Backend/OverlapFilter.h"
+#include "engine/physics/Backend/RecordSetup.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -166,22 +167,12 @@ void PhysicsWorld::Shutdown(World&) {
 
 void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
     if (m_shutDown || rigidbody->m_state) return;
-    GameObject* object = rigidbody->gameObject();
-    for (const auto& component : object->Components()) {
-        auto* other = dynamic_cast<Rigidbody*>(component.get());
-        if (other && other != rigidbody && other->m_state) {
-            Log::Warning("'" + object->Name() + "' has more than one rigid body; only the first one acts",
-                         rigidbody);
-            return;
-        }
-    }
+    if (AnotherBodyActs(
+            rigidbody, [](Rigidbody* other) { return other->m_state != nullptr; }, "rigid body"))
+        return;
     auto state = std::make_unique<BodyState>();
     BodyState& b = *state;
-    b.rigidbody = rigidbody;
-    b.ref = rigidbody;
-    b.transform = object->transform();
-    b.object = object;
-    b.id = rigidbody->CreationOrder();
+    TakeComponent(b, &BodyState::rigidbody, rigidbody);
     b.kinematic = rigidbody->m_isKinematic;
     b.info.body = &b;
     btRigidBody::btRigidBodyConstructionInfo info(rigidbody->m_mass, nullptr, m_placeholderShape.get(),
@@ -196,7 +187,7 @@ void PhysicsWorld::AddBody(Rigidbody* rigidbody) {
 
     // Colliders below that belonged to a body further up (or were static) come to this one.
     std::vector<Collider*> colliders;
-    object->GetComponentsInChildren<Collider>(colliders);
+    b.object->GetComponentsInChildren<Collider>(colliders);
     for (Collider* collider : colliders)
         if (collider->m_state) QueueAttach(*collider->m_state);
     MarkBodyDirty(b);
@@ -401,11 +392,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     if (m_shutDown || collider->m_state) return;
     auto state = std::make_unique<ColliderState>();
     ColliderState& c = *state;
-    c.collider = collider;
-    c.ref = collider;
-    c.transform = collider->transform();
-    c.object = collider->gameObject();
-    c.id = collider->CreationOrder();
+    TakeComponent(c, &ColliderState::collider, collider);
     c.info.trigger = collider->m_isTrigger;
     c.isTrigger = collider->m_isTrigger;
     c.layer = c.object->Layer();

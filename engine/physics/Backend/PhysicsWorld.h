@@ -9,14 +9,13 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ray.h"
 #include "engine/core/WorldModule.h"
+#include "engine/physics/Backend/MessageDispatch.h"
 #include "engine/physics/Backend/PhysicsState.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/PhysicsEnums.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace Tallowmere::Engine {
@@ -83,24 +82,10 @@ public:
     size_t ColliderCount() const { return m_colliders.size(); }
 
 private:
-    struct ContactRecord {
-        btVector3 point;
-        btVector3 normal; // from b towards a
-        float separation;
-    };
-    struct Pair {
-        uint64_t keyA = 0;
-        uint64_t keyB = 0;
-        PhysicsDetail::ColliderState* a = nullptr;
-        PhysicsDetail::ColliderState* b = nullptr;
-        uint32_t firstContact = 0;
-        uint32_t contactCount = 0;
+    using ContactRecord = PhysicsDetail::ContactRecord<btVector3>;
+    struct Pair : PhysicsDetail::ContactPair<PhysicsDetail::ColliderState> {
         btVector3 impulse{0.0f, 0.0f, 0.0f}; // on a
-        bool trigger = false;
-        bool aListens = false;
-        bool bListens = false;
     };
-    enum class Phase { Enter, Stay, Exit };
 
     // Structure.
     PhysicsDetail::BodyState* ResolveOwner(const PhysicsDetail::ColliderState& collider) const;
@@ -146,8 +131,6 @@ private:
     void SweepContinuous();
     void ScanContacts();
     void DispatchMessages();
-    void Deliver(Pair& pair, Phase phase, const std::vector<ContactRecord>& records);
-    bool Listens(PhysicsDetail::ColliderState& collider, uint8_t bit) const;
     PhysicsDetail::ColliderState* PointCollider(const btCollisionObject* object, int index) const;
     void ReleaseRetired();
 

@@ -1,11 +1,11 @@
 #include "engine/physics/Backend/PhysicsWorld2D.h"
-#include "engine/physics/Backend/MessageDispatch.h"
-#include "engine/physics/Backend/ScaleChange.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/World.h"
+#include "engine/physics/Backend/Box2DMath.h"
+#include "engine/physics/Backend/RecordSetup.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
@@ -20,42 +20,6 @@ namespace Tallowmere::Engine {
 using namespace PhysicsDetail;
 
 namespace {
-
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-// The ray of an unlimited cast ends here; no level reaches this far.
-constexpr float kUnlimited = 1.0e5f;
-constexpr float kPi = 3.14159265358979f;
-
-b2Vec2 ToB2(const Vector2& v) {
-    return b2Vec2(v.x, v.y);
-}
-Vector2 FromB2(const b2Vec2& v) {
-    return Vector2(v.x, v.y);
-}
-
-// The angle of a transform about z: where its x axis points in the plane.
-float AngleOf(const Transform* t) {
-    Vector3 right = t->Right();
-    return std::atan2(right.y, right.x);
-}
-
-b2Transform Pose2D(const Transform* t) {
-    Vector3 p = t->Position();
-    return b2Transform(b2Vec2(p.x, p.y), b2Rot(AngleOf(t)));
-}
-
-float WrapAngle(float a) {
-    while (a > kPi)
-        a -= 2.0f * kPi;
-    while (a < -kPi)
-        a += 2.0f * kPi;
-    return a;
-}
-
-Collider2DState* StateOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2DState*>(fixture->GetUserData().pointer);
-}
 
 float Cross(const Vector2& a, const Vector2& b) {
     return a.x * b.y - a.y * b.x;
@@ -160,22 +124,12 @@ void PhysicsWorld2D::Shutdown(World&) {
 
 void PhysicsWorld2D::AddBody(Rigidbody2D* rigidbody) {
     if (m_shutDown || rigidbody->m_state) return;
-    GameObject* object = rigidbody->gameObject();
-    for (const auto& component : object->Components()) {
-        auto* other = dynamic_cast<Rigidbody2D*>(component.get());
-        if (other && other != rigidbody && other->m_state) {
-            Log::Warning("'" + object->Name() + "' has more than one 2D rigid body; only the first one acts",
-                         rigidbody);
-            return;
-        }
-    }
+    if (AnotherBodyActs(
+            rigidbody, [](Rigidbody2D* other) { return other->m_state != nullptr; }, "2D rigid body"))
+        return;
     auto state = std::make_unique<Body2DState>();
     Body2DState& b = *state;
-    b.rigidbody = rigidbody;
-    b.ref = rigidbody;
-    b.transform = object->transform();
-    b.object = object;
-    b.id = rigidbody->CreationOrder();
+    TakeComponent(b, &Body2DState::rigidbody, rigidbody);
     b2BodyDef def;
     b2Transform pose = Pose2D(b.transform);
     def.position = pose.p;
@@ -196,7 +150,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D* rigidbody) {
     m_bodies.push_back(std::move(state));
 
     std::vector<Collider2D*> colliders;
-    object->GetComponentsInChildren<Collider2D>(colliders);
+    b.object->GetComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* collider : colliders)
         if (collider->m_state) QueueAttach(*collider->m_state);
 }
@@ -289,11 +243,7 @@ void PhysicsWorld2D::AddCollider(Collider2D* collider) {
     if (m_shutDown || collider->m_state) return;
     auto state = std::make_unique<Collider2DState>();
     Collider2DState& c = *state;
-    c.collider = collider;
-    c.ref = collider;
-    c.transform = collider->transform();
-    c.object = collider->gameObject();
-    c.id = collider->CreationOrder();
+    TakeComponent(c, &Collider2DState::collider, collider);
     c.isTrigger = collider->m_isTrigger;
     c.layer = c.object->Layer();
     m_colliders.push_back(std::move(state));
@@ -482,439 +432,6 @@ void PhysicsWorld2D::RebuildBody(Body2DState& b) {
         c->seenVersion = c->transform->WorldVersion();
     }
     ApplyMass(b);
-}
-
-// --- Sync -----------------------------------------------------------------------------------------------
-
-void PhysicsWorld2D::Flush() {
-    if (m_shutDown) return;
-    if (m_matrixVersion != Physics::LayerMatrixVersion()) RefreshFiltering();
-    for (size_t i = 0; i < m_pending.size(); ++i) {
-        Collider2DState* c = m_pending[i];
-        c->pending = false;
-        if (!c->retired) Attach(*c);
-    }
-    m_pending.clear();
-}
-
-void PhysicsWorld2D::RefreshFiltering() {
-    m_matrixVersion = Physics::LayerMatrixVersion();
-    for (auto& c : m_colliders)
-        for (b2Fixture* fixture : c->fixtures)
-            fixture->Refilter();
-}
-
-void PhysicsWorld2D::SyncTransforms() {
-    if (m_shutDown) return;
-    Flush();
-    for (auto& collider : m_colliders) {
-        Collider2DState& c = *collider;
-        if (c.attached && c.object->Layer() != c.layer) {
-            c.layer = c.object->Layer();
-            for (b2Fixture* fixture : c.fixtures)
-                fixture->Refilter();
-        }
-    }
-    for (auto& body : m_bodies)
-        SyncBody(*body, m_lastStep);
-    for (size_t i = 0; i < m_statics.size();) {
-        Collider2DState* c = m_statics[i];
-        SyncStatic(*c);
-        if (i < m_statics.size() && m_statics[i] == c) ++i; // it may have left for a body
-    }
-    if (!m_pending.empty()) Flush();
-}
-
-void PhysicsWorld2D::SyncBody(Body2DState& b, float step) {
-    Transform* t = b.transform;
-    if (t->WorldVersion() != b.seenVersion) {
-        const bool selfMoved = t->Parent() != b.seenParent || t->LocalPosition() != b.seenLocalPosition ||
-                               t->LocalRotation() != b.seenLocalRotation;
-        if (ScaleChanged(t->LossyScale(), b.seenScale)) RebuildBody(b);
-        b2Transform target = Pose2D(t);
-        switch (b.body->GetType()) {
-        case b2_staticBody:
-            b.body->SetTransform(target.p, target.q.GetAngle());
-            RecordTransform(b);
-            break;
-        case b2_kinematicBody:
-            // It travels to where its transform is during the step, pushing what it meets.
-            if (!b.moving) {
-                b.restoreVelocity = b.body->GetLinearVelocity();
-                b.restoreAngularVelocity = b.body->GetAngularVelocity();
-            }
-            b.body->SetLinearVelocity((1.0f / step) * (target.p - b.body->GetPosition()));
-            b.body->SetAngularVelocity(WrapAngle(target.q.GetAngle() - b.body->GetAngle()) / step);
-            b.moving = true;
-            b.followsTransform = true;
-            RecordTransform(b);
-            break;
-        case b2_dynamicBody:
-            if (selfMoved) {
-                b.body->SetTransform(target.p, target.q.GetAngle());
-                b.body->SetAwake(true);
-                RecordTransform(b);
-            } else {
-                WriteBack(b); // a parent moved: the body is not dragged along
-            }
-            break;
-        }
-    }
-    if (!b.hasChildColliders) return;
-    for (Collider2DState* c : b.colliders) {
-        if (c->onBodyObject) continue;
-        uint32_t version = c->transform->WorldVersion();
-        if (version == c->seenVersion) continue;
-        c->seenVersion = version;
-        if (ResolveOwner(*c) != &b) {
-            // Re-parented away from the body.
-            Detach(*c);
-            QueueAttach(*c);
-            return;
-        }
-        b2Transform local = RelativeTo(b.transform, c->transform);
-        Vector3 lossy = glm::abs(c->transform->LossyScale());
-        if (local.p == c->local.p && local.q.s == c->local.q.s && local.q.c == c->local.q.c &&
-            Vector2(lossy.x, lossy.y) == c->scale)
-            continue;
-        DestroyFixtures(*c);
-        c->local = local;
-        BuildFixtures(*c, b.body, local);
-        ApplyMass(b);
-    }
-}
-
-void PhysicsWorld2D::SyncStatic(Collider2DState& c) {
-    uint32_t version = c.transform->WorldVersion();
-    if (version == c.seenVersion) return;
-    c.seenVersion = version;
-    if (ResolveOwner(c)) {
-        // Re-parented under a body.
-        Detach(c);
-        QueueAttach(c);
-        return;
-    }
-    Vector3 lossy = glm::abs(c.transform->LossyScale());
-    if (Vector2(lossy.x, lossy.y) != c.scale) {
-        DestroyFixtures(c);
-        BuildFixtures(c, c.ownBody, c.local);
-    }
-    b2Transform pose = Pose2D(c.transform);
-    c.ownBody->SetTransform(pose.p, pose.q.GetAngle());
-}
-
-// --- The step -------------------------------------------------------------------------------------------
-
-void PhysicsWorld2D::PhysicsStep(World&, float step) {
-    if (m_shutDown || !(step > 0.0f)) return;
-    m_lastStep = step;
-    if (Physics2D::gravity != m_gravity) {
-        m_gravity = Physics2D::gravity;
-        m_box2d->SetGravity(ToB2(m_gravity));
-    }
-    SyncTransforms();
-    for (auto& body : m_bodies) {
-        Body2DState& b = *body;
-        Rigidbody2D& rb = *b.rigidbody;
-        if (rb.m_hasMovePosition || rb.m_hasMoveRotation) {
-            b2Vec2 target = rb.m_hasMovePosition ? ToB2(rb.m_movePosition) : b.body->GetPosition();
-            float angle = rb.m_hasMoveRotation ? glm::radians(rb.m_moveRotation) : b.body->GetAngle();
-            rb.m_hasMovePosition = false;
-            rb.m_hasMoveRotation = false;
-            if (b.body->GetType() == b2_staticBody) {
-                b.body->SetTransform(target, angle);
-                WriteBack(b);
-            } else {
-                if (!b.moving) {
-                    b.restoreVelocity = b.body->GetLinearVelocity();
-                    b.restoreAngularVelocity = b.body->GetAngularVelocity();
-                }
-                b.body->SetLinearVelocity((1.0f / step) * (target - b.body->GetPosition()));
-                b.body->SetAngularVelocity(WrapAngle(angle - b.body->GetAngle()) / step);
-                b.body->SetAwake(true);
-                b.moving = true;
-                b.followsTransform = false;
-            }
-        }
-        b.stepStartVelocity = b.body->GetLinearVelocity();
-    }
-    m_retiredBeforeStep = m_retired.size();
-
-    m_box2d->Step(step, kVelocityIterations, kPositionIterations);
-
-    for (auto& body : m_bodies) {
-        Body2DState& b = *body;
-        if (b.moving) {
-            b.moving = false;
-            b.body->SetLinearVelocity(b.restoreVelocity);
-            b.body->SetAngularVelocity(b.restoreAngularVelocity);
-        }
-        if (b.followsTransform) {
-            // The transform is where it was headed; settle on it exactly.
-            b.followsTransform = false;
-            b2Transform target = Pose2D(b.transform);
-            b.body->SetTransform(target.p, target.q.GetAngle());
-            continue;
-        }
-        if (b.body->GetType() != b2_staticBody && b.body->IsAwake()) WriteBack(b);
-    }
-
-    ScanContacts();
-    DispatchMessages();
-    if (m_retiredBeforeStep > 0) {
-        m_retired.erase(m_retired.begin(), m_retired.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                                   m_retiredBeforeStep, m_retired.size())));
-        m_retiredBeforeStep = 0;
-    }
-}
-
-// --- Messages -------------------------------------------------------------------------------------------
-
-namespace {
-
-uint8_t ReceiverMask2D(const GameObject* object, ReceiverCache& cache) {
-    const auto& components = object->Components();
-    const size_t count = components.size();
-    const int64_t lastId = count ? components.back()->InstanceId() : -1;
-    if (count != cache.count || lastId != cache.lastId) {
-        uint8_t mask = 0;
-        for (const auto& component : components)
-            mask |= component->CallbackMask();
-        cache.count = count;
-        cache.lastId = lastId;
-        cache.mask = mask;
-    }
-    return cache.mask;
-}
-
-template <class F>
-void ForEachReceiver2D(const Collider2DState& c, uint8_t bit, F&& call) {
-    PhysicsDetail::ForEachReceiver(c.object, c.body ? c.body->object : nullptr, bit, call);
-}
-
-} // namespace
-
-bool PhysicsWorld2D::Listens(Collider2DState& c, uint8_t bit) const {
-    if (ReceiverMask2D(c.object, c.receivers) & bit) return true;
-    return c.body && c.body->object != c.object && (ReceiverMask2D(c.body->object, c.body->receivers) & bit);
-}
-
-void PhysicsWorld2D::ScanContacts() {
-    m_current.clear();
-    m_currentRecords.clear();
-    for (b2Contact* contact = m_box2d->GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        Collider2DState* ca = StateOf(fa);
-        Collider2DState* cb = StateOf(fb);
-        if (!ca || !cb || ca == cb) continue;
-        const bool trigger = fa->IsSensor() || fb->IsSensor();
-        const uint8_t bit = trigger ? ComponentCallback::Trigger2D : ComponentCallback::Collision2D;
-        const bool la = Listens(*ca, bit);
-        const bool lb = Listens(*cb, bit);
-        if (!la && !lb) continue;
-        Pair pair;
-        pair.trigger = trigger;
-        const bool aFirst = ca->id < cb->id;
-        pair.a = aFirst ? ca : cb;
-        pair.b = aFirst ? cb : ca;
-        pair.aListens = aFirst ? la : lb;
-        pair.bListens = aFirst ? lb : la;
-        pair.keyA = pair.a->id;
-        pair.keyB = pair.b->id;
-        if (!trigger) {
-            b2WorldManifold manifold;
-            contact->GetWorldManifold(&manifold);
-            const int points = contact->GetManifold()->pointCount;
-            // Box2D's normal points from fixture A to fixture B.
-            b2Vec2 normal = aFirst ? -manifold.normal : manifold.normal;
-            pair.first = static_cast<uint32_t>(m_currentRecords.size());
-            pair.count = static_cast<uint32_t>(points);
-            for (int p = 0; p < points; ++p)
-                m_currentRecords.push_back({manifold.points[p], normal, manifold.separations[p]});
-            auto begin = m_currentRecords.begin() + pair.first;
-            for (auto it = begin + 1; it < begin + points; ++it)
-                for (auto k = it; k > begin && k->separation < (k - 1)->separation; --k)
-                    std::iter_swap(k, k - 1);
-        }
-        m_current.push_back(pair);
-    }
-    std::sort(m_current.begin(), m_current.end(), [](const Pair& x, const Pair& y) {
-        if (x.keyA != y.keyA) return x.keyA < y.keyA;
-        if (x.keyB != y.keyB) return x.keyB < y.keyB;
-        return x.count > y.count;
-    });
-    auto last = std::unique(m_current.begin(), m_current.end(), [](const Pair& x, const Pair& y) {
-        return x.keyA == y.keyA && x.keyB == y.keyB;
-    });
-    m_current.erase(last, m_current.end());
-}
-
-void PhysicsWorld2D::DispatchMessages() {
-    MergePairs(
-        m_current, m_previous, [&](Pair& p) { Deliver(p, Phase::Enter, m_currentRecords); },
-        [&](Pair& p) { Deliver(p, Phase::Stay, m_currentRecords); },
-        [&](Pair& p) { Deliver(p, Phase::Exit, m_previousRecords); });
-    std::swap(m_previous, m_current);
-    std::swap(m_previousRecords, m_currentRecords);
-}
-
-void PhysicsWorld2D::Deliver(Pair& pair, Phase phase, const std::vector<Record>& records) {
-    Collider2DState* sides[2] = {pair.a, pair.b};
-    for (int s = 0; s < 2; ++s) {
-        Collider2DState& self = *sides[s];
-        Collider2DState& other = *sides[1 - s];
-        Collider2D* selfCollider = self.ref.Get();
-        Collider2D* otherCollider = other.ref.Get();
-        if (!selfCollider || !otherCollider) continue;
-        const uint8_t bit = pair.trigger ? ComponentCallback::Trigger2D : ComponentCallback::Collision2D;
-        const bool listens =
-            phase == Phase::Exit ? Listens(self, bit) : (s == 0 ? pair.aListens : pair.bListens);
-        if (!listens) continue;
-        if (pair.trigger) {
-            ForEachReceiver2D(self, bit, [&](Component* receiver) {
-                switch (phase) {
-                case Phase::Enter:
-                    receiver->SafeCall("OnTriggerEnter2D",
-                                       [&] { receiver->OnTriggerEnter2D(otherCollider); });
-                    break;
-                case Phase::Stay:
-                    receiver->SafeCall("OnTriggerStay2D", [&] { receiver->OnTriggerStay2D(otherCollider); });
-                    break;
-                case Phase::Exit:
-                    receiver->SafeCall("OnTriggerExit2D", [&] { receiver->OnTriggerExit2D(otherCollider); });
-                    break;
-                }
-            });
-            continue;
-        }
-        auto fill = [&](Collision2D& collision) {
-            collision.collider = otherCollider;
-            collision.rigidbody = other.body ? other.body->rigidbody : nullptr;
-            b2Vec2 selfVelocity = self.body ? self.body->stepStartVelocity : b2Vec2(0.0f, 0.0f);
-            b2Vec2 otherVelocity = other.body ? other.body->stepStartVelocity : b2Vec2(0.0f, 0.0f);
-            collision.relativeVelocity = FromB2(selfVelocity - otherVelocity);
-            collision.contacts.clear();
-            if (phase == Phase::Exit) return;
-            const float sign = s == 0 ? 1.0f : -1.0f;
-            for (uint32_t k = 0; k < pair.count; ++k) {
-                const Record& record = records[pair.first + k];
-                collision.contacts.push_back({FromB2(record.point), FromB2(sign * record.normal),
-                                              record.separation, selfCollider, otherCollider});
-            }
-        };
-        auto call = [&](Component* receiver, const Collision2D& collision) {
-            switch (phase) {
-            case Phase::Enter:
-                receiver->SafeCall("OnCollisionEnter2D", [&] { receiver->OnCollisionEnter2D(collision); });
-                break;
-            case Phase::Stay:
-                receiver->SafeCall("OnCollisionStay2D", [&] { receiver->OnCollisionStay2D(collision); });
-                break;
-            case Phase::Exit:
-                receiver->SafeCall("OnCollisionExit2D", [&] { receiver->OnCollisionExit2D(collision); });
-                break;
-            }
-        };
-        ForEachReceiver2D(self, bit, [&](Component* receiver) {
-            if (Physics::reuseCollisionCallbacks) {
-                fill(m_collision);
-                call(receiver, m_collision);
-            } else {
-                Collision2D fresh;
-                fill(fresh);
-                call(receiver, fresh);
-            }
-        });
-    }
-}
-
-// --- Queries --------------------------------------------------------------------------------------------
-
-namespace {
-
-class RayCollector final : public b2RayCastCallback {
-public:
-    RayCollector(LayerMask mask, bool triggers, bool closest, std::vector<RaycastHit2D>& out, float length)
-        : m_mask(mask), m_triggers(triggers), m_closest(closest), m_out(out), m_length(length) {}
-
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override {
-        Collider2DState* c = StateOf(fixture);
-        if (!c || c->retired || !m_mask.Contains(c->layer)) return -1.0f;
-        if (fixture->IsSensor() && !m_triggers) return -1.0f;
-        RaycastHit2D hit;
-        hit.collider = c->collider;
-        hit.rigidbody = c->body ? c->body->rigidbody : nullptr;
-        hit.point = FromB2(point);
-        hit.normal = FromB2(normal);
-        hit.fraction = fraction;
-        hit.distance = fraction * m_length;
-        if (m_closest) {
-            if (m_out.empty()) {
-                m_out.push_back(hit);
-            } else if (fraction < m_out[0].fraction) {
-                m_out[0] = hit;
-            }
-            return fraction;
-        }
-        for (RaycastHit2D& seen : m_out) {
-            if (seen.collider == hit.collider) {
-                if (fraction < seen.fraction) seen = hit;
-                return 1.0f;
-            }
-        }
-        m_out.push_back(hit);
-        return 1.0f;
-    }
-
-private:
-    LayerMask m_mask;
-    bool m_triggers;
-    bool m_closest;
-    std::vector<RaycastHit2D>& m_out;
-    float m_length;
-};
-
-} // namespace
-
-int PhysicsWorld2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, LayerMask mask,
-                            bool hitTriggers, bool closestOnly, std::vector<RaycastHit2D>& out) {
-    out.clear();
-    if (m_shutDown) return 0;
-    if (Physics::autoSyncTransforms) {
-        SyncTransforms();
-    } else {
-        Flush();
-    }
-    float lengthSq = glm::dot(direction, direction);
-    if (!(lengthSq > 1e-10f) || !(distance > 0.0f)) return 0;
-    Vector2 dir = direction / std::sqrt(lengthSq);
-    float length = std::isinf(distance) ? kUnlimited : std::min(distance, kUnlimited);
-    RayCollector collector(mask, hitTriggers, closestOnly, out, length);
-    m_box2d->RayCast(&collector, ToB2(origin), ToB2(origin + dir * length));
-    std::sort(out.begin(), out.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
-        if (x.fraction != y.fraction) return x.fraction < y.fraction;
-        return x.collider->CreationOrder() < y.collider->CreationOrder();
-    });
-    return static_cast<int>(out.size());
-}
-
-bool PhysicsWorld2D::OverlapPoint(const Collider2DState& c, const Vector2& point) const {
-    for (const b2Fixture* fixture : c.fixtures)
-        if (fixture->TestPoint(ToB2(point))) return true;
-    return false;
-}
-
-Bounds PhysicsWorld2D::ColliderBounds(const Collider2DState& c) const {
-    Vector3 position = c.transform->Position();
-    if (c.fixtures.empty()) return Bounds(position, Vector3(0.0f));
-    b2AABB box = c.fixtures[0]->GetAABB(0);
-    for (const b2Fixture* fixture : c.fixtures)
-        box.Combine(fixture->GetAABB(0));
-    return Bounds::FromMinMax(Vector3(box.lowerBound.x, box.lowerBound.y, position.z),
-                              Vector3(box.upperBound.x, box.upperBound.y, position.z));
 }
 
 } // namespace Tallowmere::Engine

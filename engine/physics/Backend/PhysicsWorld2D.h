@@ -6,6 +6,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/WorldModule.h"
+#include "engine/physics/Backend/MessageDispatch.h"
 #include "engine/physics/Backend/Physics2DState.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -48,23 +49,8 @@ public:
     float Step() const { return m_lastStep; }
 
 private:
-    struct Record {
-        b2Vec2 point;
-        b2Vec2 normal; // from b towards a
-        float separation;
-    };
-    struct Pair {
-        uint64_t keyA = 0;
-        uint64_t keyB = 0;
-        PhysicsDetail::Collider2DState* a = nullptr;
-        PhysicsDetail::Collider2DState* b = nullptr;
-        uint32_t first = 0;
-        uint32_t count = 0;
-        bool trigger = false;
-        bool aListens = false;
-        bool bListens = false;
-    };
-    enum class Phase { Enter, Stay, Exit };
+    using ContactRecord = PhysicsDetail::ContactRecord<b2Vec2>;
+    using Pair = PhysicsDetail::ContactPair<PhysicsDetail::Collider2DState>;
     class Filter;
 
     PhysicsDetail::Body2DState* ResolveOwner(const PhysicsDetail::Collider2DState& collider) const;
@@ -83,8 +69,6 @@ private:
     void RecordTransform(PhysicsDetail::Body2DState& body);
     void ScanContacts();
     void DispatchMessages();
-    void Deliver(Pair& pair, Phase phase, const std::vector<Record>& records);
-    bool Listens(PhysicsDetail::Collider2DState& collider, uint8_t bit) const;
     void RefreshFiltering();
 
     World& m_world;
@@ -98,8 +82,8 @@ private:
     std::vector<PhysicsDetail::Collider2DState*> m_pending;
     std::vector<Pair> m_current;
     std::vector<Pair> m_previous;
-    std::vector<Record> m_currentRecords;
-    std::vector<Record> m_previousRecords;
+    std::vector<ContactRecord> m_currentRecords;
+    std::vector<ContactRecord> m_previousRecords;
     Collision2D m_collision;
     Vector2 m_gravity{0.0f, -9.81f};
     uint32_t m_matrixVersion = 0;

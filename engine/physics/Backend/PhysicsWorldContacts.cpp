@@ -57,37 +57,28 @@ private:
     std::vector<ColliderState*>& m_hits;
 };
 
-template <class F>
-void ForEachReceiver(const ColliderState& c, uint8_t bit, F&& call) {
-    PhysicsDetail::ForEachReceiver(c.object, c.body ? c.body->object : nullptr, bit, call);
-}
-
-} // namespace
-
-namespace {
-
-uint8_t ReceiverMask(const GameObject* object, ReceiverCache& cache) {
-    const auto& components = object->Components();
-    const size_t count = components.size();
-    const int64_t lastId = count ? components.back()->InstanceId() : -1;
-    if (count != cache.count || lastId != cache.lastId) {
-        uint8_t mask = 0;
-        for (const auto& component : components)
-            mask |= component->CallbackMask();
-        cache.count = count;
-        cache.lastId = lastId;
-        cache.mask = mask;
+// The 3D side of the shared delivery.
+struct Messages3D {
+    using Collision = Engine::Collision;
+    static constexpr uint8_t kTrigger = ComponentCallback::Trigger;
+    static constexpr uint8_t kCollision = ComponentCallback::Collision;
+    static btVector3 Zero() { return btVector3(0, 0, 0); }
+    static Vector3 ToEngine(const btVector3& v) { return FromBt(v); }
+    // The impulse the solver applied over the step, as the receiving side feels it.
+    template <class Pair>
+    static void FillExtra(Collision& collision, const Pair& pair, Phase phase, float sign) {
+        collision.impulse = phase == Phase::Exit ? Vector3(0.0f) : FromBt(pair.impulse) * sign;
     }
-    return cache.mask;
-}
+    static constexpr Handler<Collider*> kTriggers[] = {{"OnTriggerEnter", &Component::OnTriggerEnter},
+                                                       {"OnTriggerStay", &Component::OnTriggerStay},
+                                                       {"OnTriggerExit", &Component::OnTriggerExit}};
+    static constexpr Handler<const Collision&> kCollisions[] = {
+        {"OnCollisionEnter", &Component::OnCollisionEnter},
+        {"OnCollisionStay", &Component::OnCollisionStay},
+        {"OnCollisionExit", &Component::OnCollisionExit}};
+};
 
 } // namespace
-
-bool PhysicsWorld::Listens(ColliderState& c, uint8_t bit) const {
-    // Who may receive; whether each one still can is asked at delivery.
-    if (ReceiverMask(c.object, c.receivers) & bit) return true;
-    return c.body && c.body->object != c.object && (ReceiverMask(c.body->object, c.body->receivers) & bit);
-}
 
 ColliderState* PhysicsWorld::PointCollider(const btCollisionObject* object, int index) const {
     const btCollisionShape* shape = object->getCollisionShape();
@@ -126,16 +117,7 @@ void PhysicsWorld::SweepContinuous() {
                 bool selfListens = Listens(*c, ComponentCallback::Trigger);
                 bool otherListens = Listens(*other, ComponentCallback::Trigger);
                 if (!selfListens && !otherListens) continue;
-                Pair pair;
-                pair.trigger = true;
-                const bool selfFirst = c->id < other->id;
-                pair.a = selfFirst ? c : other;
-                pair.b = selfFirst ? other : c;
-                pair.aListens = selfFirst ? selfListens : otherListens;
-                pair.bListens = selfFirst ? otherListens : selfListens;
-                pair.keyA = pair.a->id;
-                pair.keyB = pair.b->id;
-                m_swept.push_back(pair);
+                m_swept.push_back(OrderedPair<Pair>(c, other, selfListens, otherListens, true));
             }
         }
     }
@@ -178,15 +160,8 @@ void PhysicsWorld::ScanContacts() {
                 overlaps = manifold->getContactPoint(p).getDistance() < 0.0f;
             if (!overlaps) continue;
         }
-        Pair pair;
-        pair.trigger = trigger;
+        Pair pair = OrderedPair<Pair>(c0, c1, l0, l1, trigger);
         const bool zeroFirst = c0->id < c1->id;
-        pair.a = zeroFirst ? c0 : c1;
-        pair.b = zeroFirst ? c1 : c0;
-        pair.aListens = zeroFirst ? l0 : l1;
-        pair.bListens = zeroFirst ? l1 : l0;
-        pair.keyA = pair.a->id;
-        pair.keyB = pair.b->id;
         if (!trigger) {
             pair.firstContact = static_cast<uint32_t>(m_currentRecords.size());
             pair.contactCount = static_cast<uint32_t>(points);
@@ -198,110 +173,23 @@ void PhysicsWorld::ScanContacts() {
                                             normal, point.getDistance()});
                 pair.impulse += normal * point.getAppliedImpulse();
             }
-            auto begin = m_currentRecords.begin() + pair.firstContact;
-            // A manifold holds at most four points: an insertion sort keeps them in order without a buffer.
-            for (auto it = begin + 1; it < begin + points; ++it)
-                for (auto k = it; k > begin && k->separation < (k - 1)->separation; --k)
-                    std::iter_swap(k, k - 1);
+            SortBySeparation(m_currentRecords, pair.firstContact, pair.contactCount);
         }
         m_current.push_back(pair);
     }
     for (const Pair& pair : m_swept)
         m_current.push_back(pair);
     // Manifold order is Bullet's; messages go in collider order.
-    std::sort(m_current.begin(), m_current.end(), [](const Pair& x, const Pair& y) {
-        if (x.keyA != y.keyA) return x.keyA < y.keyA;
-        if (x.keyB != y.keyB) return x.keyB < y.keyB;
-        return x.contactCount > y.contactCount; // a swept pair gives way to a touching one
-    });
-    auto last = std::unique(m_current.begin(), m_current.end(), [](const Pair& x, const Pair& y) {
-        return x.keyA == y.keyA && x.keyB == y.keyB;
-    });
-    m_current.erase(last, m_current.end());
+    SortUniquePairs(m_current);
 }
 
 void PhysicsWorld::DispatchMessages() {
     m_dispatching = true;
-    MergePairs(
-        m_current, m_previous, [&](Pair& p) { Deliver(p, Phase::Enter, m_currentRecords); },
-        [&](Pair& p) { Deliver(p, Phase::Stay, m_currentRecords); },
-        [&](Pair& p) { Deliver(p, Phase::Exit, m_previousRecords); });
+    DispatchPairs(m_current, m_previous, m_currentRecords, m_previousRecords,
+                  [&](const Pair& pair, Phase phase, const std::vector<ContactRecord>& records) {
+                      DeliverPair<Messages3D>(pair, phase, records, m_collision);
+                  });
     m_dispatching = false;
-    std::swap(m_previous, m_current);
-    std::swap(m_previousRecords, m_currentRecords);
-}
-
-void PhysicsWorld::Deliver(Pair& pair, Phase phase, const std::vector<ContactRecord>& records) {
-    ColliderState* sides[2] = {pair.a, pair.b};
-    for (int s = 0; s < 2; ++s) {
-        ColliderState& self = *sides[s];
-        ColliderState& other = *sides[1 - s];
-        Collider* selfCollider = self.ref.Get();
-        Collider* otherCollider = other.ref.Get();
-        // A collider that was destroyed has no side any more, and is no "other" to tell about.
-        if (!selfCollider || !otherCollider) continue;
-        const uint8_t bit = pair.trigger ? ComponentCallback::Trigger : ComponentCallback::Collision;
-        // Receivers were found by the scan; a pair that ends is looked at afresh.
-        const bool listens =
-            phase == Phase::Exit ? Listens(self, bit) : (s == 0 ? pair.aListens : pair.bListens);
-        if (!listens) continue;
-        if (pair.trigger) {
-            ForEachReceiver(self, ComponentCallback::Trigger, [&](Component* receiver) {
-                switch (phase) {
-                case Phase::Enter:
-                    receiver->SafeCall("OnTriggerEnter", [&] { receiver->OnTriggerEnter(otherCollider); });
-                    break;
-                case Phase::Stay:
-                    receiver->SafeCall("OnTriggerStay", [&] { receiver->OnTriggerStay(otherCollider); });
-                    break;
-                case Phase::Exit:
-                    receiver->SafeCall("OnTriggerExit", [&] { receiver->OnTriggerExit(otherCollider); });
-                    break;
-                }
-            });
-            continue;
-        }
-        auto fill = [&](Collision& collision) {
-            collision.collider = otherCollider;
-            collision.rigidbody = other.body ? other.body->rigidbody : nullptr;
-            btVector3 selfVelocity = self.body ? self.body->stepStartVelocity : btVector3(0, 0, 0);
-            btVector3 otherVelocity = other.body ? other.body->stepStartVelocity : btVector3(0, 0, 0);
-            collision.relativeVelocity = FromBt(selfVelocity - otherVelocity);
-            const float sign = s == 0 ? 1.0f : -1.0f;
-            collision.contacts.clear();
-            collision.impulse = Vector3(0.0f);
-            if (phase == Phase::Exit) return;
-            collision.impulse = FromBt(pair.impulse * sign);
-            for (uint32_t k = 0; k < pair.contactCount; ++k) {
-                const ContactRecord& record = records[pair.firstContact + k];
-                collision.contacts.push_back({FromBt(record.point), FromBt(record.normal * sign),
-                                              record.separation, selfCollider, otherCollider});
-            }
-        };
-        auto call = [&](Component* receiver, const Collision& collision) {
-            switch (phase) {
-            case Phase::Enter:
-                receiver->SafeCall("OnCollisionEnter", [&] { receiver->OnCollisionEnter(collision); });
-                break;
-            case Phase::Stay:
-                receiver->SafeCall("OnCollisionStay", [&] { receiver->OnCollisionStay(collision); });
-                break;
-            case Phase::Exit:
-                receiver->SafeCall("OnCollisionExit", [&] { receiver->OnCollisionExit(collision); });
-                break;
-            }
-        };
-        ForEachReceiver(self, ComponentCallback::Collision, [&](Component* receiver) {
-            if (Physics::reuseCollisionCallbacks) {
-                fill(m_collision);
-                call(receiver, m_collision);
-            } else {
-                Collision fresh;
-                fill(fresh);
-                call(receiver, fresh);
-            }
-        });
-    }
 }
 
 } // namespace Tallowmere::Engine

@@ -114,6 +114,13 @@ private:
     void SetMeshUniforms(const SceneRenderer::FramePlan& plan, const CameraPlan& cp);
     void RenderShadowMap(const SceneRenderer::FramePlan& plan, const CameraPlan& cp,
                          SceneRenderer::FrameStats& stats);
+    void UploadGeometry(const SceneRenderer::FramePlan& plan);
+    void ClearForCamera(const CameraPlan& cp);
+    void DrawSky(const CameraPlan& cp, SceneRenderer::FrameStats& stats);
+    void DrawOpaque(const SceneRenderer::FramePlan& plan, const CameraPlan& cp,
+                    SceneRenderer::FrameStats& stats);
+    void DrawTransparent(const SceneRenderer::FramePlan& plan, const CameraPlan& cp,
+                         SceneRenderer::FrameStats& stats);
     void RenderOverlays(const SceneRenderer::FramePlan& plan, SceneRenderer::FrameStats& stats);
     void Evict();
 
@@ -418,17 +425,7 @@ void GlBackend::Render(const SceneRenderer::FramePlan& plan, SceneRenderer::Fram
     ++m_frame;
     GLint outputFbo = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outputFbo);
-
-    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.instances.size() * sizeof(InstanceData)),
-                 plan.instances.empty() ? nullptr : plan.instances.data(), GL_STREAM_DRAW);
-    glBindVertexArray(m_quadVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_quadVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.vertices.size() * sizeof(DynamicVertex)),
-                 plan.vertices.empty() ? nullptr : plan.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.indices.size() * sizeof(uint32_t)),
-                 plan.indices.empty() ? nullptr : plan.indices.data(), GL_STREAM_DRAW);
-    glBindVertexArray(0);
+    UploadGeometry(plan);
 
     const bool multisampled = plan.samples > 1;
     GLuint sceneTarget = static_cast<GLuint>(outputFbo);
@@ -451,92 +448,10 @@ void GlBackend::Render(const SceneRenderer::FramePlan& plan, SceneRenderer::Fram
             glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
             glViewport(0, 0, plan.width, plan.height);
         }
-        glDepthMask(GL_TRUE);
-        switch (cp.clear) {
-        case CameraClearFlags::Skybox:
-        case CameraClearFlags::SolidColor:
-            glClearColor(cp.background.r, cp.background.g, cp.background.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Nothing:
-            break;
-        }
-        if (cp.drawSky) {
-            glDisable(GL_DEPTH_TEST);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_BLEND);
-            glDisable(GL_CULL_FACE);
-            glUseProgram(m_skyProgram);
-            glUniformMatrix4fv(m_skyInverse, 1, GL_FALSE, &cp.skyInverseViewProjection[0][0]);
-            auto linear = [](const Color& c) {
-                return Vector3(std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f));
-            };
-            Vector3 top = linear(cp.skyTop), horizon = linear(cp.skyHorizon), bottom = linear(cp.skyBottom);
-            glUniform3fv(m_skyTop, 1, &top[0]);
-            glUniform3fv(m_skyHorizon, 1, &horizon[0]);
-            glUniform3fv(m_skyBottom, 1, &bottom[0]);
-            glUniform1f(m_skyExponent, cp.skyExponent);
-            glBindVertexArray(m_emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++stats.drawCalls;
-            ++stats.triangles;
-        }
-
-        // Opaque meshes.
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CCW);
-        SetMeshUniforms(plan, cp);
-        for (const MeshDraw& draw : cp.opaque)
-            DrawMesh(draw, stats, false);
-
-        // Transparent steps, back to front.
-        glDepthMask(GL_FALSE);
-        glEnable(GL_BLEND);
-        bool meshState = true;
-        for (const TransparentDraw& step : cp.transparent) {
-            if (step.isMesh) {
-                if (!meshState) {
-                    SetMeshUniforms(plan, cp);
-                    glEnable(GL_CULL_FACE);
-                    meshState = true;
-                }
-                glEnable(GL_DEPTH_TEST);
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                DrawMesh(step.mesh, stats, false);
-                continue;
-            }
-            if (meshState) {
-                glUseProgram(m_quadProgram);
-                glUniformMatrix4fv(m_quadViewProjection, 1, GL_FALSE, &cp.viewProjection[0][0]);
-                glUniform1i(m_quadTexture, 0);
-                glDisable(GL_CULL_FACE);
-                glBindVertexArray(m_quadVao);
-                meshState = false;
-            }
-            if (step.quads.depthTest)
-                glEnable(GL_DEPTH_TEST);
-            else
-                glDisable(GL_DEPTH_TEST);
-            if (step.quads.blend == BlendMode::Additive)
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            else
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, EnsureTexture(step.quads.texture));
-            glBindVertexArray(m_quadVao);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads.indexCount), GL_UNSIGNED_INT,
-                           Offset(step.quads.firstIndex * sizeof(uint32_t)));
-            ++stats.drawCalls;
-            stats.triangles += static_cast<int>(step.quads.indexCount / 3);
-        }
+        ClearForCamera(cp);
+        if (cp.drawSky) DrawSky(cp, stats);
+        DrawOpaque(plan, cp, stats);
+        DrawTransparent(plan, cp, stats);
         glDepthMask(GL_TRUE);
     }
 
@@ -556,6 +471,114 @@ void GlBackend::Render(const SceneRenderer::FramePlan& plan, SceneRenderer::Fram
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (m_frame % 60 == 0) Evict();
+}
+
+void GlBackend::UploadGeometry(const SceneRenderer::FramePlan& plan) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.instances.size() * sizeof(InstanceData)),
+                 plan.instances.empty() ? nullptr : plan.instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(m_quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_quadVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.vertices.size() * sizeof(DynamicVertex)),
+                 plan.vertices.empty() ? nullptr : plan.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.indices.size() * sizeof(uint32_t)),
+                 plan.indices.empty() ? nullptr : plan.indices.data(), GL_STREAM_DRAW);
+    glBindVertexArray(0);
+}
+
+void GlBackend::ClearForCamera(const CameraPlan& cp) {
+    glDepthMask(GL_TRUE);
+    switch (cp.clear) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+        glClearColor(cp.background.r, cp.background.g, cp.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+}
+
+void GlBackend::DrawSky(const CameraPlan& cp, SceneRenderer::FrameStats& stats) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(m_skyProgram);
+    glUniformMatrix4fv(m_skyInverse, 1, GL_FALSE, &cp.skyInverseViewProjection[0][0]);
+    auto linear = [](const Color& c) {
+        return Vector3(std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f));
+    };
+    Vector3 top = linear(cp.skyTop), horizon = linear(cp.skyHorizon), bottom = linear(cp.skyBottom);
+    glUniform3fv(m_skyTop, 1, &top[0]);
+    glUniform3fv(m_skyHorizon, 1, &horizon[0]);
+    glUniform3fv(m_skyBottom, 1, &bottom[0]);
+    glUniform1f(m_skyExponent, cp.skyExponent);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void GlBackend::DrawOpaque(const SceneRenderer::FramePlan& plan, const CameraPlan& cp,
+                           SceneRenderer::FrameStats& stats) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    SetMeshUniforms(plan, cp);
+    for (const MeshDraw& draw : cp.opaque)
+        DrawMesh(draw, stats, false);
+}
+
+// Transparent steps, back to front: the mesh and quad programs take turns as the steps change kind.
+void GlBackend::DrawTransparent(const SceneRenderer::FramePlan& plan, const CameraPlan& cp,
+                                SceneRenderer::FrameStats& stats) {
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    bool meshState = true;
+    for (const TransparentDraw& step : cp.transparent) {
+        if (step.isMesh) {
+            if (!meshState) {
+                SetMeshUniforms(plan, cp);
+                glEnable(GL_CULL_FACE);
+                meshState = true;
+            }
+            glEnable(GL_DEPTH_TEST);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            DrawMesh(step.mesh, stats, false);
+            continue;
+        }
+        if (meshState) {
+            glUseProgram(m_quadProgram);
+            glUniformMatrix4fv(m_quadViewProjection, 1, GL_FALSE, &cp.viewProjection[0][0]);
+            glUniform1i(m_quadTexture, 0);
+            glDisable(GL_CULL_FACE);
+            glBindVertexArray(m_quadVao);
+            meshState = false;
+        }
+        if (step.quads.depthTest)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        if (step.quads.blend == BlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, EnsureTexture(step.quads.texture));
+        glBindVertexArray(m_quadVao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads.indexCount), GL_UNSIGNED_INT,
+                       Offset(step.quads.firstIndex * sizeof(uint32_t)));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(step.quads.indexCount / 3);
+    }
 }
 
 void GlBackend::RenderOverlays(const SceneRenderer::FramePlan& plan, SceneRenderer::FrameStats& stats) {

@@ -5,7 +5,6 @@
 
 #include "engine/render/SceneRenderer.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Tallowmere::Engine {

@@ -5,7 +5,7 @@
 #include "AnimatorFixture.h"
 
 #include "engine/animation/AnimationEventRegistry.h"
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/content/Content.h"
 #include "engine/content/MemoryContentFiles.h"
 #include "engine/core/Transform.h"

@@ -110,6 +110,16 @@ TEST_F(EventListTest, LoadingChecksEveryTargetMethodAndArgument) {
          "an event call needs \"target\" and \"method\""},
         {R"([{"target": {"$ref": "hp"}, "method": "Ping", "when": 1}])",
          "/template/components/0/onDeath/0/when", "unknown key 'when' of an event call"},
+        {R"([{"target": null, "method": "Ping"}])", "/template/components/0/onDeath/0/target",
+         "an event call needs a target, not null"},
+        {R"([{"target": {"$ref": "door"}, "component": "Nothing", "method": "Ping"}])",
+         "/template/components/0/onDeath/0/component", "unknown component type 'Nothing'"},
+        {R"([{"target": {"$ref": "hp"}, "method": ""}])", "/template/components/0/onDeath/0/method",
+         "expected a method name"},
+        {R"([{"target": {"$ref": "hp"}, "method": "Heal", "dynamic": 1}])",
+         "/template/components/0/onDeath/0/dynamic", "expected true or false"},
+        {R"([{"target": {"$ref": "hp"}, "method": "Heal", "argument": 1, "dynamic": true}])",
+         "/template/components/0/onDeath/0", "either the raiser's argument (\"dynamic\") or a constant"},
     };
     for (const Case& c : cases) {
         Add("b.json",

@@ -11,7 +11,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"

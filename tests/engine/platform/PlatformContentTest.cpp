@@ -5,7 +5,7 @@
 #include "engine/content/MemoryContentFiles.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
-#include "engine/platform/PlatformTypes.h"
+#include "engine/platform/PlatformRegistration.h"
 #include "engine/platform/SoundBank.h"
 #include "tests/engine/platform/TestSounds.h"
 #include "tests/support/WorldFixture.h"

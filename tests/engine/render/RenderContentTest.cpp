@@ -1,14 +1,14 @@
 // Rendering authored as content: cameras, lights, renderers, materials, sprites, particle systems and the
 // scene's render settings load from JSON and behave like the ones built in code (headless).
 
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/content/MemoryContentFiles.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"

@@ -3,15 +3,16 @@
 
 #include "UITestFixture.h"
 
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/content/MemoryContentFiles.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/UIRegistration.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/UITypes.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ constexpr const char* kMenu = R"({"scene": [
 class UIContentTest : public UIFixture {
 protected:
     UIContentTest() {
+        RegisterRenderTypes(TypeRegistry::Global());
         RegisterUITypes(TypeRegistry::Global());
         RegisterAnimationTypes(TypeRegistry::Global());
         TypeRegistry::Global().Register<Score, Component>();
@@ -231,6 +233,7 @@ TEST_F(UIContentTest, BadUIFieldsAreProblemsOfTheContent) {
 
 TEST_F(UIContentTest, TheRegistrationIsComplete) {
     TypeRegistry types;
+    RegisterRenderTypes(types);
     RegisterUITypes(types);
     EXPECT_TRUE(types.CheckComplete().empty());
 }

@@ -1,3 +1,5 @@
+#include "engine/content/EngineRegistration.h"
+
 #include "engine/content/DataAsset.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
@@ -6,6 +8,7 @@
 namespace Tallowmere::Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    // The core types sit below the content layer and cannot name its TypeBuilder: they are described here.
     types.Register<Object>("Object", [](TypeBuilder<Object>& t) { t.Abstract(); });
     types.Register<Component, Object>("Component", [](TypeBuilder<Component>& t) {
         t.Abstract();
@@ -18,7 +21,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
         t.Abstract();
         t.Method("SetActive", &GameObject::SetActive);
     });
-    types.Register<DataAsset, Object>("DataAsset", [](TypeBuilder<DataAsset>& t) { t.Abstract(); });
+    types.Register<DataAsset, Object>();
 
     auto keys = std::make_unique<EnumInfo>("Key", std::type_index(typeid(Key)));
     for (int k = 0; k < static_cast<int>(Key::Count); ++k)

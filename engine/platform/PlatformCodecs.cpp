@@ -1,9 +1,5 @@
-#include "engine/platform/PlatformTypes.h"
-
-#include "engine/animation/AnimatedFields.h"
-#include "engine/content/TypeRegistry.h"
-#include "engine/platform/AudioSource.h"
 #include "engine/platform/PlatformCodecs.h"
+
 #include "engine/platform/SoundBank.h"
 
 #include <algorithm>
@@ -61,24 +57,5 @@ void WriteClip(const AudioClipPtr& clip, Json& j) {
 }
 
 } // namespace PlatformDetail
-
-void AudioSource::PlayOneShotNamed(std::string_view name) {
-    if (AudioClipPtr clip = SoundBank::Find(name)) PlayOneShot(std::move(clip));
-}
-
-void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
-    t.Field("clip", &AudioSource::clip);
-    AnimatedFields::Field(t, "volume", &AudioSource::volume);
-    t.Field("loop", &AudioSource::loop);
-    t.Field("playOnAwake", &AudioSource::playOnAwake);
-    t.Field("mute", &AudioSource::mute);
-    t.Method("Play", &AudioSource::Play);
-    t.Method("Stop", &AudioSource::Stop);
-    t.Method("PlayOneShot", &AudioSource::PlayOneShotNamed);
-}
-
-void RegisterPlatformTypes(TypeRegistry& types) {
-    types.Register<AudioSource, Component>();
-}
 
 } // namespace Tallowmere::Engine
