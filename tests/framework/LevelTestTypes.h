@@ -8,6 +8,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/UIRegistration.h"
 
 #include <functional>
@@ -52,11 +53,12 @@ private:
     void Note(const char* what) { Journal().push_back(gameObject()->Name() + ":" + what); }
 };
 
-// The framework's types, the two above, and the UI types (fade images are UI images).
+// The framework's types, the two above, and the render and UI types (fade images are UI images).
 inline void RegisterLevelTestTypes(Engine::TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     types.Register<TestLevel, Core::LevelBase>("TestLevel");
     types.Register<LevelProbe, Core::LevelBehaviour>("LevelProbe");
+    Engine::RegisterRenderTypes(types);
     Engine::RegisterUITypes(types);
 }
 
