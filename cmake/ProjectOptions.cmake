@@ -7,7 +7,8 @@ if(TALLOWMERE_WERROR)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 warns about its own library headers in a few well-known false positives.
-    target_compile_options(tallowmere_options INTERFACE -Wno-maybe-uninitialized -Wno-dangling-pointer)
+    target_compile_options(tallowmere_options INTERFACE -Wno-maybe-uninitialized -Wno-dangling-pointer
+        -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 target_compile_definitions(tallowmere_options INTERFACE
     GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
