@@ -8,6 +8,9 @@
 namespace Tallowmere::Engine {
 
 struct TimeState {
+    // The most physics steps one frame runs, whatever the time scale or the fixed step.
+    static constexpr int kMaxPhysicsStepsPerFrame = 1000;
+
     double time = 0.0;      // scaled game time
     double fixedTime = 0.0; // scaled time of the last physics step
     double unscaledTime = 0.0;
