@@ -188,8 +188,9 @@ TEST_F(DestroyTest, AChildMovedOutWhileItsParentIsDestroyedIsDestroyedToo) {
         Step();
         EXPECT_FALSE(childRef);
         EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.OnDestroy"), 1);
+        // The child's counter is the only one that counts enables (the first came before its label).
         EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.OnDisable"),
-                  std::count(g_enables.begin(), g_enables.end(), "child"))
+                  static_cast<std::ptrdiff_t>(g_enables.size()))
             << "every enable is matched by a disable";
         EXPECT_EQ(world->Roots().size(), 0u);
     }

@@ -18,7 +18,7 @@ public:
     static constexpr int kGuard = 200000;
     int steps = 0;
     void FixedUpdate() override {
-        if (++steps >= kGuard) Time::State().fixedAccumulator = 0.0;
+        if (++steps >= kGuard) Time::State().fixedAccumulator = -1e300;
     }
 };
 
