@@ -153,8 +153,12 @@ TEST(MathfTest, ConversionsToIntSaturateAndReadNotANumberAsZero) {
 }
 
 TEST(NoiseTest, FarAndNonFiniteInputsGiveANumberInRange) {
-    const double inputs[] = {1e20, -1e20, 1e300, std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    const double inputs[] = {1e20,
+                             -1e20,
+                             1e300,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
     for (double x : inputs) {
         SCOPED_TRACE(x);
         for (float v : {Mathf::PerlinNoise(x, 0.5), Mathf::PerlinNoise(0.5, x), Mathf::PerlinNoise(x, x)}) {

@@ -260,7 +260,8 @@ TEST_F(SequenceTest, ExceptionsOfAnyTypeStopAtTheHandlerBoundary) {
     SequenceHandle owned = owner->StartSequence(owner->Run());
     bool ended = false;
     SequenceHandle task = world->StartTask(WaitOn(taskWait, ended));
-    world->Scheduler().Invoke(nullptr, [] { throw NotAStandardError{}; }, 0.0f, false);
+    world->Scheduler().Invoke(
+        nullptr, [] { throw NotAStandardError{}; }, 0.0f, false);
     int lateBefore = late->lateUpdates;
     EXPECT_NO_THROW(Step());
     EXPECT_EQ(late->lateUpdates, lateBefore + 1) << "the frame went on";

@@ -43,7 +43,8 @@ TEST(TextTest, NumbersWithoutLocaleAndShortestRoundTrip) {
 TEST(TextTest, EveryFloatTextIsPlainDigitsThatReadBackToTheSameFloat) {
     // Powers of ten over the whole range, the extremes, and a spread of bit patterns.
     std::vector<float> values = {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
-                                 std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::epsilon()};
+                                 std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::epsilon()};
     for (int e = -45; e <= 38; ++e)
         values.push_back(std::pow(10.0f, static_cast<float>(e)));
     for (uint32_t bits = 0x00012345u; bits < 0x7f800000u; bits += 0x00f0e1d3u) {

@@ -60,7 +60,8 @@ TEST_F(TimeTest, AFrameRunsAtMostTheCappedNumberOfPhysicsSteps) {
         const char* name;
         float scale;
         float fixedStep;
-    } cases[] = {{"huge scale", 1e30f, 0.02f}, {"largest scale", std::numeric_limits<float>::max(), 0.02f},
+    } cases[] = {{"huge scale", 1e30f, 0.02f},
+                 {"largest scale", std::numeric_limits<float>::max(), 0.02f},
                  {"tiny step", 1.0f, 1e-9f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,7 +95,9 @@ protected:
         Step(2);
     }
 
-    int CountOf(const char* what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }
+    int CountOf(const char* what) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), what));
+    }
 
     Canvas* canvas = nullptr;
     Saboteur* saboteur = nullptr;
@@ -116,7 +118,8 @@ TEST_F(EventSystemTeardownTest, RoutingSurvivesAnyHandlerTearingTheEventSystemDo
         std::function<void(const Scene&)> run;
     };
     const Action actions[] = {
-        {"switch the event system's object off", [](const Scene& s) { s.events->gameObject()->SetActive(false); }},
+        {"switch the event system's object off",
+         [](const Scene& s) { s.events->gameObject()->SetActive(false); }},
         {"switch it off and on again",
          [](const Scene& s) {
              s.events->gameObject()->SetActive(false);
@@ -125,7 +128,8 @@ TEST_F(EventSystemTeardownTest, RoutingSurvivesAnyHandlerTearingTheEventSystemDo
         {"disable the event system", [](const Scene& s) { s.events->SetEnabled(false); }},
         {"destroy the event system's object at once",
          [](const Scene& s) { Object::DestroyImmediate(s.events->gameObject()); }},
-        {"destroy the event system's object", [](const Scene& s) { Object::Destroy(s.events->gameObject()); }},
+        {"destroy the event system's object",
+         [](const Scene& s) { Object::Destroy(s.events->gameObject()); }},
         {"destroy the canvas at once", [](const Scene& s) { Object::DestroyImmediate(s.canvas); }},
         {"destroy the pressed element at once", [](const Scene& s) { Object::DestroyImmediate(s.element); }},
     };
