@@ -3,6 +3,9 @@
 
 #include "tests/game/Hammer/HammerFixture.h"
 
+#include "game/Game/Economy/UpgradeManager.h"
+#include "game/Game/Effects/Instantiater.h"
+#include "game/Game/Effects/SpawnerLevelBehaviour.h"
 #include "game/Game/Flow/LevelScope.h"
 #include "game/Game/Screens/CanvasActivator.h"
 #include "game/Game/Screens/GameStartScript.h"
@@ -128,6 +131,34 @@ TEST_F(RunTest, AfterTheLevelIsFinishedTimeStandsStillUntilTheLevelIsClosed) {
     EXPECT_GT(Time::GameTimeExact(), frozenAt) << "the next level runs";
 }
 
+TEST_F(RunTest, AHammerBoughtOnTheFirstStartScreenIsInTheHandWhenTheRunStarts) {
+    auto* upgrades = Create("UpgradeManager")->AddComponent<Game::UpgradeManager>();
+    Rig& rig = rigs[1];
+    // A second model beside the first, chosen by the upgraded model index.
+    GameObject* golden = Create("Golden", rig.hand);
+    golden->transform()->SetLocalPosition(kHammerRest);
+    golden->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    golden->AddComponent<BoxCollider>()->SetEnabled(false);
+    golden->AddComponent<Game::HeatSeakingHammer>();
+    Game::Hammer* goldenHammer = golden->AddComponent<Game::Hammer>();
+    rig.selector->SelectableObjects = {rig.hammer->gameObject(), golden};
+    rig.selector->IndexSelector = ModifierSystem::ModifiableNumber(0.0f, "HammerModel", {"Hammer"}, false);
+
+    Step(); // the first level of the launch is initialized: the rig picks its model
+    ASSERT_EQ(rig.thrower->HammerScript(), rig.hammer);
+    // Bought on the start screen.
+    upgrades->ModifierHandler->AddModifier(ModifierSystem::Modifier("Hammer1", 0, 0, 1, true), "HammerModel",
+                                           "Hammer");
+    StartRun();
+    Step();
+    EXPECT_EQ(rig.thrower->HammerScript(), goldenHammer) << "the bought model is thrown in this run";
+    EXPECT_TRUE(golden->IsActiveSelf());
+    EXPECT_FALSE(rig.hammer->gameObject()->IsActiveSelf());
+    rig.thrower->StartTargeting({270.0f, 480.0f, 0.0f});
+    rig.thrower->Throw();
+    EXPECT_EQ(golden->transform()->Parent(), arena->transform());
+}
+
 TEST_F(RunTest, WhatALevelThrowsDuringTheFadeOutGoesUnderThatLevel) {
     levels->LevelGroups = LevelGroups({1});
     GameObject* canvas = Create("Curtain canvas");
@@ -137,6 +168,13 @@ TEST_F(RunTest, WhatALevelThrowsDuringTheFadeOutGoesUnderThatLevel) {
     for (Rig& rig : rigs)
         rig.particles->DefaultParticle = TemplateObject("Dust");
     GameObject* mainSpawner = Create("Spawner");
+    // The level's own template spawners.
+    GameObject* spawnPoint = Create("SpawnPoint", arena->transform());
+    auto* instantiater = spawnPoint->AddComponent<Game::Instantiater>();
+    instantiater->_template = TemplateObject("Runner");
+    auto* portal = spawnPoint->AddComponent<Game::SpawnerLevelBehaviour>();
+    portal->_spawnTemplate = TemplateObject("Runner");
+    portal->_spawnFrequency = 100.0f;
     Begin();
 
     game->NextLevel();
@@ -152,7 +190,13 @@ TEST_F(RunTest, WhatALevelThrowsDuringTheFadeOutGoesUnderThatLevel) {
     EXPECT_EQ(rig.hammer->transform()->Parent(), arena->transform()) << "not under the inactive next level";
     rig.particles->PlayParticle("Ground");
     EXPECT_EQ(arena->transform()->Find("Dust") != nullptr, true);
-    EXPECT_EQ(next->transform()->ChildCount(), 0);
+    instantiater->Instantiate();
+    portal->Spawn();
+    EXPECT_EQ(next->transform()->ChildCount(), 0) << "no copy waits in the next level";
+    int runners = 0;
+    for (int i = 0; i < arena->transform()->ChildCount(); ++i)
+        runners += arena->transform()->GetChild(i)->gameObject()->Name() == "Runner" ? 1 : 0;
+    EXPECT_EQ(runners, 2) << "the spawners' copies go under the level they spawn in";
     EXPECT_EQ(Game::LevelScope::SpawnParentOf(mainSpawner->transform()), arena->transform())
         << "a spawner outside the levels uses the level still on screen";
 
