@@ -130,8 +130,8 @@ TEST_F(GameManagerTest, ALevelLeftDuringItsLevelEndWaitNeverAnnouncesItsResult) 
     };
     // At 2.9 s the wait ends under the change's fade-out, while the old level is still on screen; the
     // stored level is then already the next one's.
-    for (const Case c : {Case{0.0f, false}, Case{1.0f, false}, Case{2.7f, false}, Case{2.9f, false},
-                         Case{2.9f, true}}) {
+    for (const Case c :
+         {Case{0.0f, false}, Case{1.0f, false}, Case{2.7f, false}, Case{2.9f, false}, Case{2.9f, true}}) {
         SCOPED_TRACE(testing::Message() << c.leaveAfter << (c.next ? " next" : " restart"));
         Scene scene = Playing();
         scene.game->FinishLevel(true);

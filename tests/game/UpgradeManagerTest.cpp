@@ -200,7 +200,8 @@ TEST_F(UpgradeManagerTest, ARevertTouchesOnlyWhatTheRevertedStageAdded) {
         ASSERT_TRUE(worth->TryApplyNextStage());
     ASSERT_EQ(CoinWorth(), 107.0f);
     int added = 0;
-    handler.OnModifierAdded.Add([&added](const std::string&, const std::string&, const Modifier&) { ++added; });
+    handler.OnModifierAdded.Add(
+        [&added](const std::string&, const std::string&, const Modifier&) { ++added; });
 
     worth->BringBackLastUpgradeLevel();
     EXPECT_EQ(CoinWorth(), 107.0f) << "every bought stage is on already";

@@ -33,14 +33,8 @@ void PlayerMotion::OnLevelInitialized() {
 }
 
 bool PlayerMotion::AllConditionsMet() {
-    for (const auto& condition : MotionConditions) {
-        if (!condition) {
-            m_missing.Report(*this, "condition in MotionConditions", "the motion waits");
-            return false;
-        }
-        if (!condition->Evaluate()) return false;
-    }
-    return true;
+    return Condition::AllHold(MotionConditions, m_missing, *this, "condition in MotionConditions",
+                              "the motion never plays");
 }
 
 void PlayerMotion::TryPlay() {
