@@ -10,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RaycastResult.h"
@@ -60,18 +61,39 @@ void GameStartScript::Update() {
     if (!wentDown) return;
 
     std::vector<Engine::RaycastResult> hits;
-    if (m_Raycaster) {
+    if (!m_Raycaster)
+        m_missing.Report(*this, "UI ray caster", "taps on the start screen's buttons start the run");
+    // Every canvas that takes touches, so that a screen drawn over the start screen is seen as well.
+    if (m_EventSystem) {
+        m_EventSystem->RaycastAll(PointerPosition(), hits);
+    } else if (m_Raycaster) {
         m_Raycaster->Raycast(PointerPosition(), hits);
-    } else {
-        m_missing.Report(*this, "UI ray caster", "every tap starts the run, also one on a button");
     }
     for (const Engine::RaycastResult& hit : hits) {
         if (!hit.gameObject) continue;
         Engine::Log::Info("Hit " + hit.gameObject->Name(), this);
-        // The tap belongs to that button.
-        if (hit.gameObject->GetComponent<Engine::Button>()) return;
+        if (TakesTheTap(*hit.gameObject)) return;
     }
     StartGame();
+}
+
+bool GameStartScript::TakesTheTap(const Engine::GameObject& element) const {
+    // The tap belongs to that button.
+    if (element.GetComponent<Engine::Button>()) return true;
+    const Engine::Transform* screen = canvasActivator && canvasActivator->startCanvas
+                                          ? canvasActivator->startCanvas->transform()
+                                          : transform();
+    const Engine::Transform* panel = _upgradeParent ? _upgradeParent->transform() : nullptr;
+    for (const Engine::Transform* t = element.transform(); t; t = t->Parent()) {
+        // Between two cards is still the panel's.
+        if (t == panel) return true;
+        if (t == screen) return false;
+        // A part that stays when the start screen hides is a screen of its own over it.
+        const auto* group = t->gameObject()->GetComponent<Engine::CanvasGroup>();
+        if (group && group->IsEnabled() && group->ignoreParentGroups) return true;
+    }
+    // Not on the start screen at all: another canvas over it.
+    return true;
 }
 
 void GameStartScript::StartGame() {

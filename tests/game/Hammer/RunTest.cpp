@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 
 using namespace Tallowmere;
@@ -86,6 +87,45 @@ TEST_F(RunTest, ATapOnAStartScreenButtonDoesNotStartTheRunAndATapOnTheImageDoes)
     Tap(kOnButton);
     EXPECT_TRUE(rigs[1].thrower->HasThrown());
     EXPECT_EQ(LevelProbe::Count("Main:started"), 1);
+}
+
+// Taps on what covers the start screen, or on the upgrade panel between its cards, start nothing; the
+// screen's own surface still does.
+TEST_F(RunTest, ATapOnAScreenOverTheStartScreenOrOnTheUpgradePanelStartsNothing) {
+    StartScreen screen = MakeStartScreen();
+    levels->SetCurrentLevelIndex(1); // the upgrade panel shows
+    // The panel's background between two cards.
+    UIImage* panel = UIFactory::CreateImage("UpgradePanel", screen.upgrades->transform(), nullptr,
+                                            Color(0, 0, 0, 0.5f), {600, 300});
+    panel->GetRectTransform()->SetAnchoredPosition({0, -600});
+    // The pause overlay inside the start canvas, a screen of its own.
+    GameObject* pause = Create("PausePanel", screen.script->transform(), false);
+    pause->AddComponent<RectTransform>()->Place(Vector2(0), Vector2(1), Vector2(0), Vector2(0));
+    pause->AddComponent<UIImage>()->color = Color(0, 0, 0, 0.7f);
+    pause->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    // Another canvas over the start screen, with a ray caster of its own.
+    Canvas* dialog = UIFactory::CreateCanvas("Dialog", 20);
+    UIImage* dialogPanel =
+        UIFactory::CreateImage("DialogPanel", dialog->transform(), nullptr, Color(1, 1, 1, 0.8f), {400, 400});
+    dialogPanel->GetRectTransform()->SetAnchoredPosition({0, 700});
+    Step();
+    ASSERT_TRUE(screen.upgrades->IsActiveSelf());
+
+    const Vector2 onPanel(270.0f, 180.0f);
+    const Vector2 onDialog(270.0f, 830.0f);
+    Tap(onPanel);
+    EXPECT_EQ(log.Count("Hit UpgradePanel"), 1);
+    Tap(onDialog);
+    EXPECT_EQ(log.Count("Hit DialogPanel"), 1);
+    pause->SetActive(true);
+    Tap(kOnImage);
+    EXPECT_EQ(log.Count("Hit PausePanel"), 1);
+    EXPECT_EQ(State(), Game::GameStates::Initialized);
+    EXPECT_EQ(LevelProbe::Count("Main:started"), 0) << "no analytics start, no run behind the overlay";
+
+    pause->SetActive(false);
+    Tap(kOnImage);
+    EXPECT_EQ(State(), Game::GameStates::InRun) << "the start screen's own image";
 }
 
 TEST_F(RunTest, FromTheSecondLevelOnTheStartScreenOpensTheUpgradePanel) {
