@@ -1,6 +1,7 @@
 #include "game/Game/Screens/GameStartScript.h"
 
 #include "game/Game/Flow/GameManager.h"
+#include "game/Game/Hammer/Player.h"
 
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
@@ -33,11 +34,23 @@ void GameStartScript::Awake() {
     // The event system usually has an object of its own rather than sitting above the canvas.
     m_EventSystem = GetComponentInParent<Engine::EventSystem>();
     if (!m_EventSystem) m_EventSystem = Engine::EventSystem::Current();
+    Player::OnAnyHammerThrown.Add(this, &GameStartScript::PlayerThrew);
+}
+
+void GameStartScript::OnDestroy() {
+    Player::OnAnyHammerThrown.Remove(this, &GameStartScript::PlayerThrew);
+    LevelBehaviour::OnDestroy();
+}
+
+void GameStartScript::PlayerThrew() {
+    m_playerHasThrown = true;
+    if (_holdToAimText) _holdToAimText->SetActive(false);
 }
 
 void GameStartScript::OnLevelInitialized() {
     LevelBehaviour::OnLevelInitialized();
     gameStarted = false;
+    if (_holdToAimText) _holdToAimText->SetActive(false);
     if (canvasActivator) {
         canvasActivator->CanvasActivation(true);
     } else {
@@ -101,7 +114,7 @@ void GameStartScript::StartGame() {
     gameStarted = true;
     if (Core::InputManager::I) Core::InputManager::I->CanGetInput = true;
     if (_upgradeParent) _upgradeParent->SetActive(false);
-    if (_holdToAimText) _holdToAimText->SetActive(true);
+    if (_holdToAimText) _holdToAimText->SetActive(!m_playerHasThrown);
     if (canvasActivator) canvasActivator->CanvasActivation(false);
     if (GameManager* game = GameManager::Current()) {
         game->StateChanger(GameStates::InRun);

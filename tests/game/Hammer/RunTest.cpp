@@ -128,6 +128,29 @@ TEST_F(RunTest, ATapOnAScreenOverTheStartScreenOrOnTheUpgradePanelStartsNothing)
     EXPECT_EQ(State(), Game::GameStates::InRun) << "the start screen's own image";
 }
 
+TEST_F(RunTest, TheAimingHintGoesAtTheFirstThrowAndNoStartScreenShowsItAgain) {
+    levels->LevelGroups = LevelGroups({2});
+    StartScreen screen = MakeStartScreen();
+    screen.hint->SetActive(true); // as authored: it is the start script's to show
+    Step();
+    EXPECT_FALSE(screen.hint->IsActiveSelf()) << "not on the start screen";
+    Tap(kOnImage);
+    ASSERT_EQ(State(), Game::GameStates::InRun);
+    EXPECT_TRUE(screen.hint->IsActiveSelf()) << "shown as the run starts";
+    Down(kOnButton);
+    Move(kOnButton + Vector2(0.0f, 40.0f));
+    EXPECT_TRUE(screen.hint->IsActiveSelf()) << "still there while aiming";
+    Up(kOnButton + Vector2(0.0f, 40.0f));
+    ASSERT_TRUE(rigs[1].thrower->HasThrown());
+    EXPECT_FALSE(screen.hint->IsActiveSelf()) << "gone at the first throw";
+
+    game->NextLevel();
+    FinishLevelChange();
+    EXPECT_FALSE(screen.hint->IsActiveSelf());
+    screen.script->StartGame();
+    EXPECT_FALSE(screen.hint->IsActiveSelf()) << "a player who has thrown needs no hint";
+}
+
 TEST_F(RunTest, FromTheSecondLevelOnTheStartScreenOpensTheUpgradePanel) {
     StartScreen screen = MakeStartScreen();
     levels->SetCurrentLevelIndex(1);
