@@ -280,7 +280,9 @@ TEST_F(ShippedScreensTest, TheTutorialTextsStayOffTheHudAndThePlayersHammers) {
 class ShippedStartScreenPicture : public ShippedScreensTest, public testing::WithParamInterface<Size> {
 protected:
     Image Picture(const Size& size) {
-        static std::map<std::pair<int, int>, OffscreenContext*> contexts;
+        // Kept to the end of the process, like the other picture tests' context: Mesa's contexts are not
+        // torn down at exit (the map is never destroyed, so the leak checker still reaches them).
+        static auto& contexts = *new std::map<std::pair<int, int>, OffscreenContext*>;
         OffscreenContext*& context = contexts[{size.width, size.height}];
         if (!context) context = new OffscreenContext(size.width, size.height);
         context->MakeCurrent();
