@@ -71,6 +71,8 @@ void Popup::Retire() {
 Popup* Popup::Create(const Engine::TemplateRef<Popup>& popupTemplate, Engine::Vector3 position,
                      const PopupDep& dep) {
     Popup* popup = Engine::Instantiate(popupTemplate, PopupContainer::I.Get());
+    // A template kept inactive in the scene makes inactive copies; a popup shown is active.
+    popup->gameObject()->SetActive(true);
     popup->Initialize(position, dep);
     return popup;
 }

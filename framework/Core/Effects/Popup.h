@@ -45,7 +45,8 @@ public:
     void Initialize(Engine::Vector3 startingPosition, const PopupDep& dep);
     bool IsAnimating() const { return m_animation.IsRunning(); }
 
-    // A copy of the template under the popup container (the scene root without one), initialised.
+    // A copy of the template under the popup container (the scene root without one), active and
+    // initialised.
     static Popup* Create(const Engine::TemplateRef<Popup>& popupTemplate, Engine::Vector3 position,
                          const PopupDep& dep);
     // One from a pool of popup objects, under the popup container, initialised. Throws

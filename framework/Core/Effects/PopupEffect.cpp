@@ -31,6 +31,7 @@ Popup* PopupEffect::InfoPopup(InfoType infoType, PopupType popupType, const std:
         text = prefix + suffix;
         popup = Engine::Instantiate(_popup, PopupContainer::I.Get());
     }
+    popup->gameObject()->SetActive(true);
     popup->Initialize(transform()->Position(), PopupDep{text, popupType});
     return popup;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Tallowmere::Core {
@@ -59,22 +60,24 @@ public:
         return array[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(array.size())))];
     }
 
-    // The same for any contiguous container, whose element type is then deduced.
+    // The same for any contiguous container (its element type named, so that a value converts to it).
     template <class C, class P>
-    static auto Find(const C& array, P predicate) { return Find(Span(array), std::move(predicate)); }
+    static auto Find(const C& array, P predicate) { return Find<Element<C>>(Span(array), std::move(predicate)); }
     template <class C, class P>
-    static auto FindAll(const C& array, P predicate) { return FindAll(Span(array), std::move(predicate)); }
+    static auto FindAll(const C& array, P predicate) { return FindAll<Element<C>>(Span(array), std::move(predicate)); }
     template <class C, class P>
-    static bool Exists(const C& array, P predicate) { return Exists(Span(array), std::move(predicate)); }
+    static bool Exists(const C& array, P predicate) { return Exists<Element<C>>(Span(array), std::move(predicate)); }
     template <class C, class X>
-    static int IndexOf(const C& array, const X& valueOrPredicate) { return IndexOf(Span(array), valueOrPredicate); }
+    static int IndexOf(const C& array, const X& valueOrPredicate) { return IndexOf<Element<C>>(Span(array), valueOrPredicate); }
     template <class C>
-    static const auto& GetRandom(const C& array) { return GetRandom(Span(array)); }
+    static const auto& GetRandom(const C& array) { return GetRandom<Element<C>>(Span(array)); }
 
 private:
     template <class C>
-    static auto Span(const C& array) {
-        return std::span<const std::remove_cvref_t<decltype(*std::data(array))>>(std::data(array), std::size(array));
+    using Element = std::remove_cvref_t<decltype(*std::data(std::declval<const C&>()))>;
+    template <class C>
+    static std::span<const Element<C>> Span(const C& array) {
+        return std::span<const Element<C>>(std::data(array), std::size(array));
     }
 };
 
