@@ -270,15 +270,17 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<Core::Cone, Core::Shape>();
     types.Register<Core::Polygon, Core::Shape>();
     types.Register<Core::RadialCone, Component>();
-    types.RegisterEnum<Core::PopupType>("PopupType", {{"Damage", Core::PopupType::Damage},
-                                                      {"DamageCrit", Core::PopupType::DamageCrit},
-                                                      {"Heal", Core::PopupType::Heal},
-                                                      {"HealCrit", Core::PopupType::HealCrit},
-                                                      {"StatusEffect", Core::PopupType::StatusEffect},
-                                                      {"ActionInfo", Core::PopupType::ActionInfo},
-                                                      {"ActionFailedInfo", Core::PopupType::ActionFailedInfo}});
-    types.RegisterEnum<Core::InfoType>("InfoType", {{"SwapSkillOnCd", Core::InfoType::SwapSkillOnCd},
-                                                    {"SuccessfulSwapSkill", Core::InfoType::SuccessfulSwapSkill}});
+    types.RegisterEnum<Core::PopupType>("PopupType",
+                                        {{"Damage", Core::PopupType::Damage},
+                                         {"DamageCrit", Core::PopupType::DamageCrit},
+                                         {"Heal", Core::PopupType::Heal},
+                                         {"HealCrit", Core::PopupType::HealCrit},
+                                         {"StatusEffect", Core::PopupType::StatusEffect},
+                                         {"ActionInfo", Core::PopupType::ActionInfo},
+                                         {"ActionFailedInfo", Core::PopupType::ActionFailedInfo}});
+    types.RegisterEnum<Core::InfoType>("InfoType",
+                                       {{"SwapSkillOnCd", Core::InfoType::SwapSkillOnCd},
+                                        {"SuccessfulSwapSkill", Core::InfoType::SuccessfulSwapSkill}});
     types.Register<Core::PopupDep>();
     types.Register<Core::Popup, Component>();
     types.Register<Core::PopupContainer, Component>();

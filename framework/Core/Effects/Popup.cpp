@@ -80,7 +80,8 @@ Popup* Popup::Create(const Engine::TemplateRef<Popup>& popupTemplate, Engine::Ve
 Popup* Popup::Create(IObjectPool& pool, Engine::Vector3 position, const PopupDep& dep) {
     Engine::GameObject* object = pool.Instantiate(PopupContainer::I.Get());
     auto* popup = object->GetComponent<Popup>();
-    if (!popup) throw std::invalid_argument("Popup::Create: the pool's object " + object->Name() + " has no Popup");
+    if (!popup)
+        throw std::invalid_argument("Popup::Create: the pool's object " + object->Name() + " has no Popup");
     popup->Initialize(position, dep);
     return popup;
 }

@@ -33,7 +33,8 @@ public:
     // prefix + "Swapping on cooldown: " + suffix in _failedActionColor; both from _infoPopup, the label
     // raised by 0.9 world units. Any other value: prefix + suffix from _popup, colour untouched. The
     // popup is created under the popup container and returned, started.
-    Popup* InfoPopup(InfoType infoType, PopupType popupType, const std::string& prefix, const std::string& suffix);
+    Popup* InfoPopup(InfoType infoType, PopupType popupType, const std::string& prefix,
+                     const std::string& suffix);
 
     static void Reflect(Engine::TypeBuilder<PopupEffect>& t);
 };

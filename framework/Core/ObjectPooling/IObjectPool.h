@@ -20,11 +20,13 @@ class IObjectPool {
 public:
     virtual ~IObjectPool() = default;
 
-    virtual Engine::GameObject* Instantiate(const Engine::Vector3& position, const Engine::Quaternion& rotation,
-                                            const Engine::Vector3& scale, Engine::Transform* parent) = 0;
+    virtual Engine::GameObject* Instantiate(const Engine::Vector3& position,
+                                            const Engine::Quaternion& rotation, const Engine::Vector3& scale,
+                                            Engine::Transform* parent) = 0;
     virtual Engine::GameObject* Instantiate(Engine::Transform* parent) = 0;
     virtual Engine::GameObject* Instantiate(const Engine::Vector3& position, Engine::Transform* parent) = 0;
-    virtual Engine::GameObject* Instantiate(const Engine::Vector3& position, const Engine::Quaternion& rotation,
+    virtual Engine::GameObject* Instantiate(const Engine::Vector3& position,
+                                            const Engine::Quaternion& rotation,
                                             Engine::Transform* parent) = 0;
     virtual Engine::GameObject* Instantiate(const Engine::Vector3& position, const Engine::Vector3& scale,
                                             Engine::Transform* parent) = 0;

@@ -15,7 +15,8 @@ std::shared_ptr<LifetimePool> LifetimePool::CreatePool(PoolableObject* poolableT
     return std::make_shared<LifetimePool>(Private{}, poolableTemplate);
 }
 
-std::shared_ptr<LifetimePool> LifetimePool::CreatePool(const Engine::TemplateRef<PoolableObject>& poolableTemplate) {
+std::shared_ptr<LifetimePool>
+LifetimePool::CreatePool(const Engine::TemplateRef<PoolableObject>& poolableTemplate) {
     Engine::GameObject* original = poolableTemplate.Resolve();
     return CreatePool(original->GetComponent<PoolableObject>());
 }
@@ -44,7 +45,8 @@ PoolableObject* LifetimePool::Take() {
     return copy;
 }
 
-Engine::GameObject* LifetimePool::Instantiate(const Engine::Vector3& position, const Engine::Quaternion& rotation,
+Engine::GameObject* LifetimePool::Instantiate(const Engine::Vector3& position,
+                                              const Engine::Quaternion& rotation,
                                               const Engine::Vector3& scale, Engine::Transform* parent) {
     return PoolPlacement::Place(Take()->gameObject(), position, rotation, scale, parent);
 }
@@ -59,8 +61,8 @@ Engine::GameObject* LifetimePool::Instantiate(const Engine::Vector3& position, E
     return Instantiate(position, pose.rotation, pose.scale, parent);
 }
 
-Engine::GameObject* LifetimePool::Instantiate(const Engine::Vector3& position, const Engine::Quaternion& rotation,
-                                              Engine::Transform* parent) {
+Engine::GameObject* LifetimePool::Instantiate(const Engine::Vector3& position,
+                                              const Engine::Quaternion& rotation, Engine::Transform* parent) {
     PoolPlacement::Pose pose = PoolPlacement::TemplatePose(_template ? _template->gameObject() : nullptr);
     return Instantiate(position, rotation, pose.scale, parent);
 }

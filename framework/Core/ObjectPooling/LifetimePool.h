@@ -28,7 +28,8 @@ public:
     // Throws std::invalid_argument for an absent template.
     static std::shared_ptr<LifetimePool> CreatePool(PoolableObject* poolableTemplate);
     // The template's root PoolableObject (a template file's original, or a scene object).
-    static std::shared_ptr<LifetimePool> CreatePool(const Engine::TemplateRef<PoolableObject>& poolableTemplate);
+    static std::shared_ptr<LifetimePool>
+    CreatePool(const Engine::TemplateRef<PoolableObject>& poolableTemplate);
 
     LifetimePool(Private, PoolableObject* poolableTemplate);
 

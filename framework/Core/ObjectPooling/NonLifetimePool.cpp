@@ -18,7 +18,8 @@ std::shared_ptr<NonLifetimePool> NonLifetimePool::CreatePool(Engine::GameObject*
     return std::make_shared<NonLifetimePool>(Private{}, templateObject, size);
 }
 
-std::shared_ptr<NonLifetimePool> NonLifetimePool::CreatePool(const Engine::TemplateSource& templateSource, int size) {
+std::shared_ptr<NonLifetimePool> NonLifetimePool::CreatePool(const Engine::TemplateSource& templateSource,
+                                                             int size) {
     return CreatePool(templateSource.Resolve(), size);
 }
 
@@ -41,7 +42,8 @@ Engine::GameObject* NonLifetimePool::Take() {
     return object;
 }
 
-Engine::GameObject* NonLifetimePool::Instantiate(const Engine::Vector3& position, const Engine::Quaternion& rotation,
+Engine::GameObject* NonLifetimePool::Instantiate(const Engine::Vector3& position,
+                                                 const Engine::Quaternion& rotation,
                                                  const Engine::Vector3& scale, Engine::Transform* parent) {
     return PoolPlacement::Place(Take(), position, rotation, scale, parent);
 }
@@ -56,14 +58,15 @@ Engine::GameObject* NonLifetimePool::Instantiate(const Engine::Vector3& position
     return Instantiate(position, pose.rotation, pose.scale, parent);
 }
 
-Engine::GameObject* NonLifetimePool::Instantiate(const Engine::Vector3& position, const Engine::Quaternion& rotation,
+Engine::GameObject* NonLifetimePool::Instantiate(const Engine::Vector3& position,
+                                                 const Engine::Quaternion& rotation,
                                                  Engine::Transform* parent) {
     PoolPlacement::Pose pose = PoolPlacement::TemplatePose(_template.Get());
     return Instantiate(position, rotation, pose.scale, parent);
 }
 
-Engine::GameObject* NonLifetimePool::Instantiate(const Engine::Vector3& position, const Engine::Vector3& scale,
-                                                 Engine::Transform* parent) {
+Engine::GameObject* NonLifetimePool::Instantiate(const Engine::Vector3& position,
+                                                 const Engine::Vector3& scale, Engine::Transform* parent) {
     PoolPlacement::Pose pose = PoolPlacement::TemplatePose(_template.Get());
     return Instantiate(position, pose.rotation, scale, parent);
 }

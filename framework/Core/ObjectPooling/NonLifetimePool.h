@@ -24,7 +24,8 @@ public:
     // Throws std::invalid_argument for an absent template or a size below 1 (a ring with nothing to
     // recycle).
     static std::shared_ptr<NonLifetimePool> CreatePool(Engine::GameObject* templateObject, int size = 20);
-    static std::shared_ptr<NonLifetimePool> CreatePool(const Engine::TemplateSource& templateSource, int size = 20);
+    static std::shared_ptr<NonLifetimePool> CreatePool(const Engine::TemplateSource& templateSource,
+                                                       int size = 20);
 
     NonLifetimePool(Private, Engine::GameObject* templateObject, int size);
 

@@ -21,8 +21,8 @@ struct Cone::Test {
     float halfAngle;
 
     explicit Test(const Cone& cone)
-        : center(cone.Center),
-          direction(std::cos(cone.Angle * Engine::Mathf::Deg2Rad), std::sin(cone.Angle * Engine::Mathf::Deg2Rad)),
+        : center(cone.Center), direction(std::cos(cone.Angle * Engine::Mathf::Deg2Rad),
+                                         std::sin(cone.Angle * Engine::Mathf::Deg2Rad)),
           radiusSquared(cone.Radius * cone.Radius), halfAngle(cone.ConeAngle / 2.0f) {}
 
     bool operator()(Engine::Vector2 point) const {

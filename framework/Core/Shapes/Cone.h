@@ -17,7 +17,8 @@ public:
     static inline int _resolution = 32;
 
     Cone() = default;
-    Cone(Engine::Vector2 center, float angle, float radius, float coneAngle) : Radius(radius), ConeAngle(coneAngle) {
+    Cone(Engine::Vector2 center, float angle, float radius, float coneAngle)
+        : Radius(radius), ConeAngle(coneAngle) {
         Center = center;
         Angle = angle;
     }

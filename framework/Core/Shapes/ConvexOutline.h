@@ -27,9 +27,10 @@ float SignedArea(size_t n, const Corner& corner) {
 template <class Corner>
 bool Inside(size_t n, const Corner& corner, float area, Engine::Vector2 p) {
     if (area == 0.0f) return false;
-    Engine::Vector2 a = corner(0);
+    // Every edge i -> (i + 1) mod n, starting with the closing one (n - 1 -> 0).
+    Engine::Vector2 a = corner(n - 1);
     for (size_t i = 0; i < n; ++i) {
-        Engine::Vector2 b = corner((i + 1) % n);
+        Engine::Vector2 b = corner(i);
         Engine::Vector2 d = b - a;
         float cross = d.x * (p.y - a.y) - d.y * (p.x - a.x);
         if (area < 0.0f ? !(cross < 0.0f) : !(cross > 0.0f)) return false;

@@ -20,8 +20,11 @@ struct Placement {
     Engine::Vector2 center;
     float c, s;
     Placement(Engine::Vector2 center_, float degrees)
-        : center(center_), c(std::cos(degrees * Engine::Mathf::Deg2Rad)), s(std::sin(degrees * Engine::Mathf::Deg2Rad)) {}
-    Engine::Vector2 operator()(Engine::Vector2 v) const { return center + Engine::Vector2(-v.x * c - v.y * s, v.x * s - v.y * c); }
+        : center(center_), c(std::cos(degrees * Engine::Mathf::Deg2Rad)),
+          s(std::sin(degrees * Engine::Mathf::Deg2Rad)) {}
+    Engine::Vector2 operator()(Engine::Vector2 v) const {
+        return center + Engine::Vector2(-v.x * c - v.y * s, v.x * s - v.y * c);
+    }
 };
 
 } // namespace
@@ -43,7 +46,8 @@ void Polygon::PointsInArea(std::span<const Engine::Vector2> points, std::vector<
     auto corner = [&c](size_t i) { return c[i]; };
     const size_t n = c.size();
     const float area = ConvexOutline::SignedArea(n, corner);
-    Collect(points, inside, indicies, [&](Engine::Vector2 p) { return ConvexOutline::Inside(n, corner, area, p); });
+    Collect(points, inside, indicies,
+            [&](Engine::Vector2 p) { return ConvexOutline::Inside(n, corner, area, p); });
 }
 
 std::vector<Engine::Vector2> Polygon::GetCorners() const {

@@ -29,7 +29,8 @@ void Rectangle::PointsInArea(std::span<const Engine::Vector2> points, std::vecto
     const std::array<Engine::Vector2, 4> c = Corners();
     auto corner = [&c](size_t i) { return c[i]; };
     const float area = ConvexOutline::SignedArea(4, corner);
-    Collect(points, inside, indicies, [&](Engine::Vector2 p) { return ConvexOutline::Inside(4, corner, area, p); });
+    Collect(points, inside, indicies,
+            [&](Engine::Vector2 p) { return ConvexOutline::Inside(4, corner, area, p); });
 }
 
 std::vector<Engine::Vector2> Rectangle::GetCorners() const {

@@ -62,15 +62,25 @@ public:
 
     // The same for any contiguous container (its element type named, so that a value converts to it).
     template <class C, class P>
-    static auto Find(const C& array, P predicate) { return Find<Element<C>>(Span(array), std::move(predicate)); }
+    static auto Find(const C& array, P predicate) {
+        return Find<Element<C>>(Span(array), std::move(predicate));
+    }
     template <class C, class P>
-    static auto FindAll(const C& array, P predicate) { return FindAll<Element<C>>(Span(array), std::move(predicate)); }
+    static auto FindAll(const C& array, P predicate) {
+        return FindAll<Element<C>>(Span(array), std::move(predicate));
+    }
     template <class C, class P>
-    static bool Exists(const C& array, P predicate) { return Exists<Element<C>>(Span(array), std::move(predicate)); }
+    static bool Exists(const C& array, P predicate) {
+        return Exists<Element<C>>(Span(array), std::move(predicate));
+    }
     template <class C, class X>
-    static int IndexOf(const C& array, const X& valueOrPredicate) { return IndexOf<Element<C>>(Span(array), valueOrPredicate); }
+    static int IndexOf(const C& array, const X& valueOrPredicate) {
+        return IndexOf<Element<C>>(Span(array), valueOrPredicate);
+    }
     template <class C>
-    static const auto& GetRandom(const C& array) { return GetRandom<Element<C>>(Span(array)); }
+    static const auto& GetRandom(const C& array) {
+        return GetRandom<Element<C>>(Span(array));
+    }
 
 private:
     template <class C>

@@ -36,9 +36,8 @@ public:
     }
     // A data asset: an owned clone (CloneAsset) that shares the assets it refers to.
     template <class T>
-    requires std::derived_from<T, Engine::DataAsset> static std::unique_ptr<T> DeepCopyList(const T& asset) {
-        return Engine::CloneAsset(asset);
-    }
+    requires std::derived_from<T, Engine::DataAsset>
+    static std::unique_ptr<T> DeepCopyList(const T& asset) { return Engine::CloneAsset(asset); }
 
 private:
     static void RequireRegistered(const Engine::TypeRegistry& types, const Engine::ValueType& valueType,

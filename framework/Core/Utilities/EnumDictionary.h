@@ -58,7 +58,9 @@ private:
     static size_t Index(K key) {
         auto raw = static_cast<std::underlying_type_t<K>>(key);
         if constexpr (std::is_signed_v<decltype(raw)>) {
-            if (raw < 0) throw std::out_of_range("EnumDictionary: no entry for the negative key " + std::to_string(raw));
+            if (raw < 0)
+                throw std::out_of_range("EnumDictionary: no entry for the negative key " +
+                                        std::to_string(raw));
         }
         return static_cast<size_t>(raw);
     }

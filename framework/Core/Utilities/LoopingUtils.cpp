@@ -24,7 +24,8 @@ std::vector<Engine::Transform*> LoopingUtils::GetChildrenAtLevel(Engine::Transfo
     return result;
 }
 
-void LoopingUtils::CollectAtLevel(Engine::Transform* transform, int level, std::vector<Engine::Transform*>& out) {
+void LoopingUtils::CollectAtLevel(Engine::Transform* transform, int level,
+                                  std::vector<Engine::Transform*>& out) {
     if (level == 0) {
         out.push_back(transform);
         return;

@@ -30,7 +30,9 @@ protected:
         corner = image.GetPixel(2, 2);
         return image.GetPixel(image.Width() / 2, image.Height() / 2);
     }
-    static int Channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
+    static int Channel(uint32_t rgba, int index) {
+        return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF);
+    }
 
     SpriteRenderer* sprite = nullptr;
     uint32_t corner = 0;

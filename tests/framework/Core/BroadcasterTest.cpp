@@ -42,7 +42,9 @@ public:
     void CollisionEnter(const Collision&) override { events.push_back("CollisionEnter"); }
     void CollisionStay(const Collision&) override { events.push_back("CollisionStay"); }
     void CollisionExit(const Collision&) override { events.push_back("CollisionExit"); }
-    int Count(const std::string& kind) const { return static_cast<int>(std::count(events.begin(), events.end(), kind)); }
+    int Count(const std::string& kind) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), kind));
+    }
 
     static void Reflect(TypeBuilder<Door>&) {}
 };
@@ -60,7 +62,8 @@ protected:
     }
     int Subscriptions() const {
         return sensor->CTriggerEnter.Count() + sensor->CTriggerExit.Count() + sensor->CTriggerStay.Count() +
-               sensor->CCollisionEnter.Count() + sensor->CCollisionExit.Count() + sensor->CCollisionStay.Count();
+               sensor->CCollisionEnter.Count() + sensor->CCollisionExit.Count() +
+               sensor->CCollisionStay.Count();
     }
 
     CollisionEventBroadcaster* sensor = nullptr;
@@ -114,13 +117,17 @@ TEST_F(BroadcasterTest, RemoveThenAddFlipsTheSameRecord) {
     EXPECT_TRUE(door->records->front().ReceivingEvents());
 
     // A second broadcaster makes a second record.
-    auto* other = StaticBox("Other", {9, 0, 0}, {1, 1, 1}, true)->gameObject()->AddComponent<CollisionEventBroadcaster>();
+    auto* other = StaticBox("Other", {9, 0, 0}, {1, 1, 1}, true)
+                      ->gameObject()
+                      ->AddComponent<CollisionEventBroadcaster>();
     other->AddReceiver(door);
     EXPECT_EQ(door->records->size(), 2u);
 }
 
 TEST_F(BroadcasterTest, RemovingAReceiverThatNeverRegisteredWarnsAndChangesNothing) {
-    auto* other = StaticBox("Other", {9, 0, 0}, {1, 1, 1}, true)->gameObject()->AddComponent<CollisionEventBroadcaster>();
+    auto* other = StaticBox("Other", {9, 0, 0}, {1, 1, 1}, true)
+                      ->gameObject()
+                      ->AddComponent<CollisionEventBroadcaster>();
     other->AddReceiver(door);
     sensor->RemoveReceiver(door);
     EXPECT_EQ(log.Count(LogLevel::Warning, "Door does not include Sensor broadcaster"), 1);

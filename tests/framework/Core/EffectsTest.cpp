@@ -103,7 +103,8 @@ TEST_F(PopupTest, APopupUnderAContainerAndFromAPoolGoesBackToItsPool) {
     EXPECT_FLOAT_EQ(again->Label->color.a, 1.0f) << "opaque again";
     EXPECT_TRUE(again->IsAnimating());
 
-    auto plain = LifetimePool::CreatePool(Create("NotAPopup", nullptr, false)->AddComponent<PoolableObject>());
+    auto plain =
+        LifetimePool::CreatePool(Create("NotAPopup", nullptr, false)->AddComponent<PoolableObject>());
     EXPECT_THROW(Popup::Create(*plain, {0, 0, 0}, {"x", PopupType::Damage}), std::invalid_argument);
 }
 

@@ -28,7 +28,9 @@ protected:
     }
     ~EnumModifierTest() override { EnumModifier::SetScriptsFolder({}); }
 
-    std::filesystem::path File(const std::string& name = "SkillKind.h") const { return scripts.Path() / "Skills" / name; }
+    std::filesystem::path File(const std::string& name = "SkillKind.h") const {
+        return scripts.Path() / "Skills" / name;
+    }
 
     TempFolder scripts;
     EnumModifier* tool = nullptr;
@@ -49,9 +51,11 @@ TEST_F(EnumModifierTest, AppendsTheItemBeforeTheClosingBrace) {
          "public enum SkillKind\n{\n    Dash,\n    Blink\n}\n"},
         {"an empty enumeration gets no stray comma", "enum class SkillKind {\n};\n",
          "enum class SkillKind {\n    Blink\n};\n"},
-        {"a comment after the last item keeps the comma out of it", "enum class SkillKind {\n    Nova // big\n};\n",
+        {"a comment after the last item keeps the comma out of it",
+         "enum class SkillKind {\n    Nova // big\n};\n",
          "enum class SkillKind {\n    Nova, // big\n    Blink\n};\n"},
-        {"blank lines after the brace and Windows line ends", "enum class SkillKind {\r\n    Dash\r\n};\r\n\r\n",
+        {"blank lines after the brace and Windows line ends",
+         "enum class SkillKind {\r\n    Dash\r\n};\r\n\r\n",
          "enum class SkillKind {\r\n    Dash,\r\n    Blink\r\n};\r\n\r\n"},
     };
     for (const Case& c : cases) {

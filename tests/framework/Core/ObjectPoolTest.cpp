@@ -117,8 +117,16 @@ TEST_F(ObjectPoolTest, ShorterFormsTakeWhatTheyLeaveOutFromTheTemplate) {
     const Case cases[] = {
         {"parent", pool->Instantiate(level), {1, 2, 3}, {0, 90, 0}, {2, 2, 2}},
         {"position", pool->Instantiate({4, 4, 4}, level), {4, 4, 4}, {0, 90, 0}, {2, 2, 2}},
-        {"position and rotation", pool->Instantiate({4, 4, 4}, turned, level), {4, 4, 4}, {0, 0, 45}, {2, 2, 2}},
-        {"position and scale", pool->Instantiate({4, 4, 4}, Vector3(3, 3, 3), level), {4, 4, 4}, {0, 90, 0}, {3, 3, 3}},
+        {"position and rotation",
+         pool->Instantiate({4, 4, 4}, turned, level),
+         {4, 4, 4},
+         {0, 0, 45},
+         {2, 2, 2}},
+        {"position and scale",
+         pool->Instantiate({4, 4, 4}, Vector3(3, 3, 3), level),
+         {4, 4, 4},
+         {0, 90, 0},
+         {3, 3, 3}},
     };
     for (const Case& c : cases) {
         Transform* t = c.object->transform();
@@ -202,7 +210,8 @@ TEST_F(ObjectPoolTest, BadArgumentsAreRefused) {
     EXPECT_THROW(NonLifetimePool::CreatePool(static_cast<GameObject*>(nullptr), 4), std::invalid_argument);
     EXPECT_THROW(LifetimePool::CreatePool(static_cast<PoolableObject*>(nullptr)), std::invalid_argument);
     // A template without a PoolableObject.
-    EXPECT_THROW(LifetimePool::CreatePool(TemplateRef<PoolableObject>(Create("Plain"))), std::invalid_argument);
+    EXPECT_THROW(LifetimePool::CreatePool(TemplateRef<PoolableObject>(Create("Plain"))),
+                 std::invalid_argument);
 
     auto pool = LifetimePool::CreatePool(poolable);
     Object::DestroyImmediate(templateObject);

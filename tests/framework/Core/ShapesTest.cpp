@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeInsideTest,
     ::testing::Values(
         InsideCase{"circle: centre", std::make_shared<Circle>(Vector2(1, 1), 2.0f), {1, 1}, true},
-        InsideCase{"circle: just inside the rim", std::make_shared<Circle>(Vector2(1, 1), 2.0f), {2.999f, 1}, true},
+        InsideCase{
+            "circle: just inside the rim", std::make_shared<Circle>(Vector2(1, 1), 2.0f), {2.999f, 1}, true},
         InsideCase{"circle: on the rim", std::make_shared<Circle>(Vector2(1, 1), 2.0f), {3, 1}, false},
         InsideCase{"circle: just outside", std::make_shared<Circle>(Vector2(1, 1), 2.0f), {3.001f, 1}, false},
         InsideCase{"square: centre", Square(), {0, 0}, true},
@@ -72,8 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         InsideCase{"square turned 30: centre", Square(30), {0, 0}, true},
         InsideCase{"square turned 30: (0.45, 0.45) is out", Square(30), {0.45f, 0.45f}, false},
         InsideCase{"square turned 30: (0.45, -0.1) is in", Square(30), {0.45f, -0.1f}, true},
-        InsideCase{"wide rectangle", std::make_shared<Rectangle>(Vector2(5, 0), Vector2(4, 1), 0.0f), {6.9f, 0.4f}, true},
-        InsideCase{"wide rectangle: beyond its width", std::make_shared<Rectangle>(Vector2(5, 0), Vector2(4, 1), 0.0f), {7.1f, 0}, false},
+        InsideCase{"wide rectangle",
+                   std::make_shared<Rectangle>(Vector2(5, 0), Vector2(4, 1), 0.0f),
+                   {6.9f, 0.4f},
+                   true},
+        InsideCase{"wide rectangle: beyond its width",
+                   std::make_shared<Rectangle>(Vector2(5, 0), Vector2(4, 1), 0.0f),
+                   {7.1f, 0},
+                   false},
         InsideCase{"clockwise diamond: centre", Diamond(true), {0, 0}, true},
         InsideCase{"clockwise diamond: on an edge", Diamond(true), {0.5f, 0.5f}, false},
         InsideCase{"clockwise diamond: just outside", Diamond(true), {0.51f, 0.51f}, false},
@@ -81,8 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         InsideCase{"counter-clockwise diamond: just inside", Diamond(false), {0.49f, 0.49f}, true},
         InsideCase{"counter-clockwise diamond: just outside", Diamond(false), {0.51f, 0.49f}, false},
         InsideCase{"moved diamond", Diamond(true, {3, 3}), {3.2f, 2.9f}, true},
-        InsideCase{"empty polygon", std::make_shared<Polygon>(Vector2(0, 0), std::vector<Vector2>{}, 0.0f), {0, 0}, false},
-        InsideCase{"polygon of two corners", std::make_shared<Polygon>(Vector2(0, 0), std::vector<Vector2>{{0, 1}, {1, 0}}, 0.0f), {0.2f, 0.2f}, false},
+        InsideCase{"empty polygon",
+                   std::make_shared<Polygon>(Vector2(0, 0), std::vector<Vector2>{}, 0.0f),
+                   {0, 0},
+                   false},
+        InsideCase{"polygon of two corners",
+                   std::make_shared<Polygon>(Vector2(0, 0), std::vector<Vector2>{{0, 1}, {1, 0}}, 0.0f),
+                   {0.2f, 0.2f},
+                   false},
         InsideCase{"cone: inside", Sector(), {1, 0.5f}, true},
         InsideCase{"cone: about 35 degrees off the axis", Sector(), {1, 0.7f}, false},
         InsideCase{"cone: on the rim", Sector(), {2, 0}, false},
@@ -115,7 +128,8 @@ TEST(ShapesTest, Outlines) {
     EXPECT_THAT(polygon.GetCorners(), ElementsAre(Vector2(1, 3), Vector2(2, 1)));
 
     Rectangle rectangle({1, 1}, {2, 4}, 0.0f);
-    EXPECT_THAT(rectangle.GetCorners(), ElementsAre(Vector2(0, -1), Vector2(0, 3), Vector2(2, 3), Vector2(2, -1)));
+    EXPECT_THAT(rectangle.GetCorners(),
+                ElementsAre(Vector2(0, -1), Vector2(0, 3), Vector2(2, 3), Vector2(2, -1)));
     EXPECT_EQ(rectangle.Extents(), Vector2(1, 2));
 
     Circle circle({1, 0}, 2.0f);
@@ -142,8 +156,12 @@ TEST(ShapesTest, AConesOutlineIsItsCentreAndAnArcFromEdgeToEdge) {
         EXPECT_EQ(corners.front(), Vector2(1, 1));
         float first = (90.0f - c.coneAngle / 2) * Mathf::Deg2Rad;
         float last = (90.0f + c.coneAngle / 2) * Mathf::Deg2Rad;
-        EXPECT_NEAR(glm::distance(corners[1], Vector2(1, 1) + 2.0f * Vector2(std::cos(first), std::sin(first))), 0, 1e-4f);
-        EXPECT_NEAR(glm::distance(corners.back(), Vector2(1, 1) + 2.0f * Vector2(std::cos(last), std::sin(last))), 0, 1e-4f);
+        EXPECT_NEAR(
+            glm::distance(corners[1], Vector2(1, 1) + 2.0f * Vector2(std::cos(first), std::sin(first))), 0,
+            1e-4f);
+        EXPECT_NEAR(
+            glm::distance(corners.back(), Vector2(1, 1) + 2.0f * Vector2(std::cos(last), std::sin(last))), 0,
+            1e-4f);
     }
     EXPECT_TRUE(Cone({0, 0}, 0, 2, 0).GetCorners().empty()) << "a cone of angle 0 has no outline";
     EXPECT_TRUE(Cone({0, 0}, 0, 2, -20).GetCorners().empty());
@@ -162,7 +180,8 @@ TEST(ShapesTest, ContainsPointIsEvenOdd) {
         Vector2 p;
         bool inside;
     };
-    for (const Case& c : {Case{{0.5f, 0.5f}, true}, Case{{1.5f, 1.5f}, false}, Case{{0.5f, 1.5f}, true}, Case{{3, 0.5f}, false}}) {
+    for (const Case& c : {Case{{0.5f, 0.5f}, true}, Case{{1.5f, 1.5f}, false}, Case{{0.5f, 1.5f}, true},
+                          Case{{3, 0.5f}, false}}) {
         EXPECT_EQ(Shape::ContainsPoint(l, c.p), c.inside) << c.p.x << ", " << c.p.y;
         std::vector<Vector2> reversed(l.rbegin(), l.rend());
         EXPECT_EQ(Shape::ContainsPoint(reversed, c.p), c.inside);

@@ -123,7 +123,8 @@ TEST_F(TimerTest, ATimerDestroyedByItsOwnTickEndsQuietly) {
 TEST_F(TimerTest, RealTimeRunsWhileGameTimeStands) {
     Timer game(0.5f, false, Count());
     int realTicks = 0;
-    Timer real(0.5f, false, [&] { ++realTicks; }, false);
+    Timer real(
+        0.5f, false, [&] { ++realTicks; }, false);
     real.ScaledTime = false;
     real.StarTimer();
     Time::SetTimeScale(0.0f);

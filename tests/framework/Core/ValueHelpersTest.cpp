@@ -39,7 +39,8 @@ TEST(DrainingFloatTest, ReportsDrainedOnceOnTheUpdateThatCrossesZero) {
     struct Step {
         bool justDrained, isDrained;
     };
-    const Step steps[] = {{false, false}, {false, false}, {false, false}, {true, true}, {false, true}, {false, true}};
+    const Step steps[] = {{false, false}, {false, false}, {false, false},
+                          {true, true},   {false, true},  {false, true}};
     for (size_t i = 0; i < std::size(steps); ++i) {
         value.Update(0.5f);
         EXPECT_EQ(value.JustDrained(), steps[i].justDrained) << "update " << i + 1;
@@ -150,7 +151,8 @@ class RegisteredTypesTest : public WorldFixture {
 protected:
     RegisteredTypesTest() {
         TypeRegistry& types = TypeRegistry::Global();
-        types.RegisterEnum<Element>("Element", {{"Fire", Element::Fire}, {"Ice", Element::Ice}, {"Storm", Element::Storm}});
+        types.RegisterEnum<Element>(
+            "Element", {{"Fire", Element::Fire}, {"Ice", Element::Ice}, {"Storm", Element::Storm}});
         types.Register<ElementColors>("ElementValues");
         types.Register<Bonus>();
         types.Register<CritBonus, Bonus>();
@@ -172,8 +174,11 @@ TEST_F(RegisteredTypesTest, AnEnumTableHasAnEntryPerKey) {
 
 TEST_F(RegisteredTypesTest, AnEnumTableLoadedShortGrowsKeepingItsEntries) {
     auto files = std::make_shared<MemoryContentFiles>();
-    files->Add("short.json", R"({"asset": {"$type": "EnumTableAsset", "values": {"Values": [4, 5], "EnumType": "Storm"}}})");
-    files->Add("long.json", R"({"asset": {"$type": "EnumTableAsset", "values": {"Values": [1, 2, 3, 4, 5]}}})");
+    files->Add(
+        "short.json",
+        R"({"asset": {"$type": "EnumTableAsset", "values": {"Values": [4, 5], "EnumType": "Storm"}}})");
+    files->Add("long.json",
+               R"({"asset": {"$type": "EnumTableAsset", "values": {"Values": [1, 2, 3, 4, 5]}}})");
     auto library = std::make_shared<ContentLibrary>(files); // keeps the assets while the test reads them
     ContentLibrary::SetMain(library);
     auto* shortTable = LoadAsset<EnumTableAsset>("short.json");
@@ -266,7 +271,8 @@ TEST(ArrayOperationsTest, SearchesInOrder) {
     int* none = ArrayOperations::Find(std::vector<int*>{nullptr}, [](int* p) { return p != nullptr; });
     EXPECT_EQ(none, nullptr);
 
-    for (int i = 0; i < 20; ++i) EXPECT_THAT(ArrayOperations::GetRandom(values), ::testing::AnyOf(3, 4, 7, 10));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_THAT(ArrayOperations::GetRandom(values), ::testing::AnyOf(3, 4, 7, 10));
     EXPECT_THROW(ArrayOperations::GetRandom(std::vector<int>{}), std::out_of_range);
 }
 
@@ -304,7 +310,8 @@ TEST(LoopingUtilsScaleTest, ScaleXFloorsTheScaledX) {
         int expected;
     };
     for (const Case& c : {Case{5, 0.5f, 2}, Case{-5, 0.5f, -3}, Case{10, 0.7f, 7}, Case{3, 2.0f, 6}}) {
-        EXPECT_EQ(LoopingUtils::ScaleX(Vector2Int(c.x, 4), c.scale), Vector2Int(c.expected, 4)) << c.x << " x " << c.scale;
+        EXPECT_EQ(LoopingUtils::ScaleX(Vector2Int(c.x, 4), c.scale), Vector2Int(c.expected, 4))
+            << c.x << " x " << c.scale;
         EXPECT_EQ(LoopingUtils::ScaleX(Vector3Int(c.x, 4, 5), c.scale), Vector3Int(c.expected, 4, 5));
     }
     BoundsInt bounds{{5, 1, 2}, {9, 3, 4}};
