@@ -50,6 +50,7 @@
 #include "framework/Core/CurrencyResource/ValueRange.h"
 #include "framework/Core/DebugManager.h"
 #include "framework/Core/Effects/FlashEffect.h"
+#include "framework/Core/Effects/InfoType.h"
 #include "framework/Core/Effects/Popup.h"
 #include "framework/Core/Effects/PopupContainer.h"
 #include "framework/Core/Effects/PopupDep.h"
@@ -83,7 +84,6 @@
 #include "framework/Core/Utilities/DestroyChildObjects.h"
 #include "framework/Core/Utilities/DisableRendererAtStart.h"
 #include "framework/Core/Utilities/DrainingFloat.h"
-#include "framework/Core/Utilities/EnumModifier.h"
 #include "framework/Core/Utilities/MinMaxRange.h"
 #include "framework/Core/Utilities/RotateContinuously.h"
 #include "framework/Core/Utilities/RotationEffect.h"
@@ -286,12 +286,6 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<Core::PopupContainer, Component>();
     types.Register<Core::PopupEffect, Component>();
     types.Register<Core::FlashEffect, Component>();
-}
-
-// Development tools edit the project itself; the game never registers them.
-void RegisterFrameworkTools(Engine::TypeRegistry& types) {
-    RegisterFrameworkTypes(types);
-    types.Register<Core::EnumModifier, Component>();
 }
 
 } // namespace Tallowmere

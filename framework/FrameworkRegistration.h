@@ -13,8 +13,5 @@ class TypeRegistry;
 namespace Tallowmere {
 
 void RegisterFrameworkTypes(Engine::TypeRegistry& types);
-// The framework's types and its development tools (EnumModifier), for tool programs and their tests; the
-// game does not call it, so its content cannot name a tool.
-void RegisterFrameworkTools(Engine::TypeRegistry& types);
 
 } // namespace Tallowmere

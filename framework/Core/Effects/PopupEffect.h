@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Core/Effects/InfoType.h"
 #include "framework/Core/Effects/Popup.h"
 #include "framework/Core/Effects/PopupType.h"
 

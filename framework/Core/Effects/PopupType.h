@@ -13,7 +13,4 @@ enum class PopupType {
     ActionFailedInfo = 6
 };
 
-// The information popups that PopupEffect words itself.
-enum class InfoType { SwapSkillOnCd = 0, SuccessfulSwapSkill = 1 };
-
 } // namespace Tallowmere::Core

@@ -26,7 +26,8 @@ namespace Tallowmere::Core {
 // identifier (or is a keyword, or a reserved name), a path that leaves the scripts folder (absolute,
 // through "..", or through a link), a file whose last line is not the closing brace. It writes the whole
 // file to a temporary file beside it and renames that over the original, so a failure leaves the file as
-// it was. Not registered with the game's types: tools register it with RegisterFrameworkTools.
+// it was. Not registered with the game's types: tools register it with RegisterFrameworkTools
+// (framework/FrameworkToolsRegistration.h).
 class EnumModifier final : public Engine::Component {
 public:
     // Relative to the scripts folder.

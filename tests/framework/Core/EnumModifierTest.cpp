@@ -3,6 +3,7 @@
 
 #include "framework/Core/Utilities/EnumModifier.h"
 #include "framework/FrameworkRegistration.h"
+#include "framework/FrameworkToolsRegistration.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "tests/engine/platform/TempFolder.h"
