@@ -49,6 +49,13 @@
 #include "framework/Core/CurrencyResource/ResourceType.h"
 #include "framework/Core/CurrencyResource/ValueRange.h"
 #include "framework/Core/DebugManager.h"
+#include "framework/Core/Effects/FlashEffect.h"
+#include "framework/Core/Effects/InfoType.h"
+#include "framework/Core/Effects/Popup.h"
+#include "framework/Core/Effects/PopupContainer.h"
+#include "framework/Core/Effects/PopupDep.h"
+#include "framework/Core/Effects/PopupEffect.h"
+#include "framework/Core/Effects/PopupType.h"
 #include "framework/Core/FadeHandler.h"
 #include "framework/Core/GameManagerBase.h"
 #include "framework/Core/InputManager.h"
@@ -62,18 +69,29 @@
 #include "framework/Core/LevelBehaviour.h"
 #include "framework/Core/LevelGroup.h"
 #include "framework/Core/LevelManager.h"
+#include "framework/Core/ObjectPooling/PoolableObject.h"
 #include "framework/Core/PhysicsManager.h"
+#include "framework/Core/Shapes/Circle.h"
+#include "framework/Core/Shapes/Cone.h"
+#include "framework/Core/Shapes/Polygon.h"
+#include "framework/Core/Shapes/RadialCone.h"
+#include "framework/Core/Shapes/Rectangle.h"
+#include "framework/Core/Shapes/Shape.h"
 #include "framework/Core/TransformSetter/TransformSetter.h"
 #include "framework/Core/TransformSetter/TransformSetterListener.h"
+#include "framework/Core/Utilities/CollisionEventBroadcaster.h"
 #include "framework/Core/Utilities/CustomGravity.h"
 #include "framework/Core/Utilities/DestroyChildObjects.h"
 #include "framework/Core/Utilities/DisableRendererAtStart.h"
+#include "framework/Core/Utilities/DrainingFloat.h"
+#include "framework/Core/Utilities/MinMaxRange.h"
 #include "framework/Core/Utilities/RotateContinuously.h"
 #include "framework/Core/Utilities/RotationEffect.h"
 #include "framework/Core/Utilities/SetStartingSpeed.h"
 #include "framework/Core/Utilities/SinusMovement.h"
 #include "framework/Core/Utilities/SleepRigidbodyOnStart.h"
 #include "framework/Core/Utilities/SpriteRandomization.h"
+#include "framework/Core/Utilities/VisibilityEventBroadcaster.h"
 #include "framework/ModifierSystem/JuiceOnModifier.h"
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
@@ -241,6 +259,35 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<Core::MorphSettings<Engine::AudioSource>>("MorphSettingsAudioSource");
     types.Register<Core::MorphAction>();
     types.Register<ModifierSystem::JuiceOnModifier, Core::LevelBehaviour>();
+
+    // The toolkit: pools, broadcasters, timers and value helpers, shapes, popups and flashes.
+    types.Register<Core::PoolableObject, Component>();
+    types.Register<Core::CollisionEventBroadcaster, Component>();
+    types.Register<Core::VisibilityEventBroadcaster, Component>();
+    types.Register<Core::DrainingFloat>();
+    types.Register<Core::MinMaxRange>();
+    types.Register<Core::Shape, DataAsset>();
+    types.Register<Core::Circle, Core::Shape>();
+    types.Register<Core::Rectangle, Core::Shape>();
+    types.Register<Core::Cone, Core::Shape>();
+    types.Register<Core::Polygon, Core::Shape>();
+    types.Register<Core::RadialCone, Component>();
+    types.RegisterEnum<Core::PopupType>("PopupType",
+                                        {{"Damage", Core::PopupType::Damage},
+                                         {"DamageCrit", Core::PopupType::DamageCrit},
+                                         {"Heal", Core::PopupType::Heal},
+                                         {"HealCrit", Core::PopupType::HealCrit},
+                                         {"StatusEffect", Core::PopupType::StatusEffect},
+                                         {"ActionInfo", Core::PopupType::ActionInfo},
+                                         {"ActionFailedInfo", Core::PopupType::ActionFailedInfo}});
+    types.RegisterEnum<Core::InfoType>("InfoType",
+                                       {{"SwapSkillOnCd", Core::InfoType::SwapSkillOnCd},
+                                        {"SuccessfulSwapSkill", Core::InfoType::SuccessfulSwapSkill}});
+    types.Register<Core::PopupDep>();
+    types.Register<Core::Popup, Component>();
+    types.Register<Core::PopupContainer, Component>();
+    types.Register<Core::PopupEffect, Component>();
+    types.Register<Core::FlashEffect, Component>();
 }
 
 } // namespace Tallowmere
