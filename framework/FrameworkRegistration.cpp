@@ -91,6 +91,22 @@
 #include "framework/UpgradeSystem/UpgradeHolder.h"
 #include "framework/UpgradeSystem/UpgradeRequirement.h"
 #include "framework/UpgradeSystem/UpgradeStage.h"
+#include "framework/UI/ButtonWithEvents.h"
+#include "framework/UI/ElementTypes.h"
+#include "framework/UI/Elements/CoinCounter.h"
+#include "framework/UI/Elements/FadeImage.h"
+#include "framework/UI/Elements/Feedback.h"
+#include "framework/UI/Elements/LevelEndPanel.h"
+#include "framework/UI/Elements/LosePanel.h"
+#include "framework/UI/Elements/MainMenu.h"
+#include "framework/UI/Elements/ProgressBar.h"
+#include "framework/UI/Elements/RestartButton.h"
+#include "framework/UI/Elements/StagedProgressBar.h"
+#include "framework/UI/Elements/Tutorial.h"
+#include "framework/UI/Elements/WinPanel.h"
+#include "framework/UI/HyperCasualUI.h"
+#include "framework/UI/ImageChanger.h"
+#include "framework/UI/UIElement.h"
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/TypeRegistry.h"
@@ -98,6 +114,7 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 
 #include <cstdint>
 
@@ -239,6 +256,35 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<Core::MorphSettings<Engine::AudioSource>>("MorphSettingsAudioSource");
     types.Register<Core::MorphAction>();
     types.Register<ModifierSystem::JuiceOnModifier, Core::LevelBehaviour>();
+
+    // The screen framework: element types and variants, the elements (owned values inside HyperCasualUI;
+    // the progress bar and the tutorial carry a prefix, as the hammer game has its own of each name), the
+    // owner and its two general components.
+    types.RegisterEnum(UI::EnumInfoFor<UI::UIElementType>("UIElementType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::MainMenuType>("MainMenuType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::WinPanelType>("WinPanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::LosePanelType>("LosePanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::LevelEndPanelType>("LevelEndPanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::ProgressBarType>("ProgressBarType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::CoinCounterType>("CoinCounterType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::TutorialType>("TutorialType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::RestartButtonType>("RestartButtonType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::FeedbackType>("FeedbackType"));
+    types.Register<UI::ButtonWithEvents, Engine::Button>();
+    types.Register<UI::ImageChanger, Component>();
+    types.Register<UI::UIElement>();
+    types.Register<UI::MainMenu, UI::UIElement>();
+    types.Register<UI::WinPanel, UI::UIElement>();
+    types.Register<UI::LosePanel, UI::UIElement>();
+    types.Register<UI::LevelEndPanel, UI::UIElement>();
+    types.Register<UI::RestartButton, UI::UIElement>();
+    types.Register<UI::ProgressBar, UI::UIElement>("UIProgressBar");
+    types.Register<UI::StagedProgressBar, UI::ProgressBar>();
+    types.Register<UI::CoinCounter, UI::UIElement>();
+    types.Register<UI::Feedback, UI::UIElement>();
+    types.Register<UI::Tutorial, UI::UIElement>("UITutorial");
+    types.Register<UI::FadeImage, UI::UIElement>();
+    types.Register<UI::HyperCasualUI, Component>();
 }
 
 } // namespace Tallowmere
