@@ -37,7 +37,8 @@ const GameEntry* TakeGameChoice(std::vector<std::string>& arguments, std::string
         std::string name;
         size_t taken = 0;
         if (arguments[i] == "--game") {
-            if (i + 1 >= arguments.size()) {
+            // An option in the place of the name means the name was left out.
+            if (i + 1 >= arguments.size() || arguments[i + 1].rfind('-', 0) == 0) {
                 error = "--game needs the name of a game (" + Names() + ")";
                 return nullptr;
             }

@@ -27,9 +27,9 @@ struct GameEntry {
 const std::vector<GameEntry>& Games();
 // The game of that name, or null.
 const GameEntry* FindGame(std::string_view name);
-// Takes "--game NAME" (or "--game=NAME") out of `arguments` (without the program) and returns that game, or
-// the default when the option is not given. Null, with `error` set, for a missing or unknown name or
-// the option given twice.
+// Takes "--game NAME" (or "--game=NAME") out of `arguments` (without the program) and returns that
+// game, or the default when the option is not given. Null, with `error` set, for a missing or unknown
+// name or the option given twice.
 const GameEntry* TakeGameChoice(std::vector<std::string>& arguments, std::string& error);
 // The lines that --help adds: the option and every game.
 std::string GamesUsage();
