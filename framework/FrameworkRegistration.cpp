@@ -114,7 +114,9 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIRegistration.h"
 
 #include <cstdint>
 
@@ -259,7 +261,10 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
 
     // The screen framework: element types and variants, the elements (owned values inside HyperCasualUI;
     // the progress bar and the tutorial carry a prefix, as the hammer game has its own of each name), the
-    // owner and its two general components.
+    // owner and its two general components. ButtonWithEvents derives from the UI canvas's button, so the
+    // UI types come first, with the renderer's that their fields use (registering again does nothing).
+    Engine::RegisterRenderTypes(types);
+    Engine::RegisterUITypes(types);
     types.RegisterEnum(UI::EnumInfoFor<UI::UIElementType>("UIElementType"));
     types.RegisterEnum(UI::EnumInfoFor<UI::MainMenuType>("MainMenuType"));
     types.RegisterEnum(UI::EnumInfoFor<UI::WinPanelType>("WinPanelType"));

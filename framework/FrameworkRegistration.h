@@ -3,8 +3,9 @@
 // and managers, input, the currency resources, modifiers, upgrades and their requirements, the camera
 // system, juices, the small utility components and the screen framework), one line per type. Each type
 // describes its own authored fields and the methods authored events may call in its Reflect, beside the
-// class. The program calls it once at start-up (so does any test that loads framework content); calling
-// it again does nothing.
+// class. The screen framework's button builds on the UI canvas's, so this registers the renderer's and
+// the UI canvas's types too. The program calls it once at start-up (so does any test that loads framework
+// content); calling it again does nothing.
 
 namespace Tallowmere::Engine {
 class TypeRegistry;
