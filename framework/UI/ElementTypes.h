@@ -59,16 +59,11 @@ struct EnumNames;
 template <>
 struct EnumNames<UIElementType> {
     static constexpr std::pair<const char*, UIElementType> values[] = {
-        {"MainMenu", UIElementType::MainMenu},
-        {"WinPanel", UIElementType::WinPanel},
-        {"LosePanel", UIElementType::LosePanel},
-        {"LevelEndPanel", UIElementType::LevelEndPanel},
-        {"ProgressBar", UIElementType::ProgressBar},
-        {"CoinCounter", UIElementType::CoinCounter},
-        {"Feedback", UIElementType::Feedback},
-        {"Tutorial", UIElementType::Tutorial},
-        {"RestartButton", UIElementType::RestartButton},
-        {"FadeImage", UIElementType::FadeImage},
+        {"MainMenu", UIElementType::MainMenu},           {"WinPanel", UIElementType::WinPanel},
+        {"LosePanel", UIElementType::LosePanel},         {"LevelEndPanel", UIElementType::LevelEndPanel},
+        {"ProgressBar", UIElementType::ProgressBar},     {"CoinCounter", UIElementType::CoinCounter},
+        {"Feedback", UIElementType::Feedback},           {"Tutorial", UIElementType::Tutorial},
+        {"RestartButton", UIElementType::RestartButton}, {"FadeImage", UIElementType::FadeImage},
     };
 };
 template <>

@@ -71,7 +71,8 @@ E* FirstOfVariant(const std::vector<std::unique_ptr<E>>& list, V variant) {
 // at its end instead of wrapping round.
 int SaturatedSum(int a, int b) {
     const int64_t sum = static_cast<int64_t>(a) + static_cast<int64_t>(b);
-    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -129,8 +130,8 @@ void HyperCasualUI::CollectElements() {
             if (list[i]) {
                 _allUIs.push_back(list[i].get());
             } else {
-                Engine::Log::Warning(Engine::Text::Format("HyperCasualUI: {0}[{1}] is empty; it is left out", field, i),
-                                     this);
+                Engine::Log::Warning(
+                    Engine::Text::Format("HyperCasualUI: {0}[{1}] is empty; it is left out", field, i), this);
             }
         }
     };
@@ -153,10 +154,11 @@ void HyperCasualUI::BuildFeedbackDictionary() {
         if (!feedback) continue;
         auto [entry, added] = FeedbackDictionary.emplace(feedback->feedbackType, feedback);
         if (!added)
-            Engine::Log::Warning(Engine::Text::Format("HyperCasualUI: feedbacks[{0}] has the feedback type {1} of an "
-                                                      "earlier feedback; the earlier one is kept",
-                                                      i, NameOf(feedback->feedbackType)),
-                                 this);
+            Engine::Log::Warning(
+                Engine::Text::Format("HyperCasualUI: feedbacks[{0}] has the feedback type {1} of an "
+                                     "earlier feedback; the earlier one is kept",
+                                     i, NameOf(feedback->feedbackType)),
+                this);
     }
 }
 
@@ -173,7 +175,8 @@ void HyperCasualUI::BuildActiveElements() {
     ChangeActiveElement(FirstOfVariant(restartButtons, restartButtonType));
 }
 
-// --- Active elements and variants ---------------------------------------------------------------------------
+// --- Active elements and variants
+// ---------------------------------------------------------------------------
 
 UIElement* HyperCasualUI::ActiveElement(UIElementType type) const {
     auto found = ActiveElementDictionary.find(type);
@@ -229,7 +232,8 @@ void HyperCasualUI::SetProgressBarType(ProgressBarType value) {
     ChangeActiveElement(bar);
 }
 
-// --- Showing and hiding -------------------------------------------------------------------------------------
+// --- Showing and hiding
+// -------------------------------------------------------------------------------------
 
 void HyperCasualUI::Show(UIElementType elementType) {
     if (UIElement* element = ActiveElement(elementType)) element->Show();
@@ -271,7 +275,8 @@ void HyperCasualUI::HideAllFeedbacks() {
         feedback->Hide();
 }
 
-// --- Coins --------------------------------------------------------------------------------------------------
+// --- Coins
+// --------------------------------------------------------------------------------------------------
 
 int HyperCasualUI::PersistantCoinAmount() const {
     return Engine::PlayerPrefs::GetInt(kCoinAmountKey, 0);
@@ -306,7 +311,8 @@ Engine::Transform* HyperCasualUI::UICollectibleTarget() const {
     return counter->coinImage->transform();
 }
 
-// --- Progress and texts -------------------------------------------------------------------------------------
+// --- Progress and texts
+// -------------------------------------------------------------------------------------
 
 void HyperCasualUI::SetProgressAmount(float value) {
     _progressAmount = value;
@@ -346,7 +352,8 @@ void HyperCasualUI::UpdateWinMenu(const std::string& totalCoin, const std::strin
     });
 }
 
-// --- Fades --------------------------------------------------------------------------------------------------
+// --- Fades
+// --------------------------------------------------------------------------------------------------
 
 FadeImage* HyperCasualUI::FadeForUse() {
     if (!fadeImage && !m_warnedNoFade) {
@@ -373,7 +380,8 @@ Engine::SequenceHandle HyperCasualUI::FadeToBlack(float duration, FadeCallback c
     return fade ? fade->FadeToBlack(duration, std::move(callback)) : Engine::SequenceHandle();
 }
 
-Engine::SequenceHandle HyperCasualUI::FadeFromTo(float from, float to, float duration, FadeCallback callback) {
+Engine::SequenceHandle HyperCasualUI::FadeFromTo(float from, float to, float duration,
+                                                 FadeCallback callback) {
     FadeImage* fade = FadeForUse();
     return fade ? fade->FadeFromTo(from, to, duration, std::move(callback)) : Engine::SequenceHandle();
 }
@@ -382,7 +390,8 @@ void HyperCasualUI::SetFade(float value) {
     if (FadeImage* fade = FadeForUse()) fade->SetFade(value);
 }
 
-// --- Celebration --------------------------------------------------------------------------------------------
+// --- Celebration
+// --------------------------------------------------------------------------------------------
 
 void HyperCasualUI::PlayFinishParticle() {
     if (particleCamera) particleCamera->SetActive(true);
@@ -394,14 +403,17 @@ void HyperCasualUI::StopFinishParticle() {
     if (particleCamera) particleCamera->SetActive(false);
 }
 
-// --- Content check ------------------------------------------------------------------------------------------
+// --- Content check
+// ------------------------------------------------------------------------------------------
 
 namespace {
 
 struct ProblemList {
     Engine::ContentProblems& out;
 
-    void Add(std::string place, std::string message) { out.push_back({std::move(place), std::move(message)}); }
+    void Add(std::string place, std::string message) {
+        out.push_back({std::move(place), std::move(message)});
+    }
 
     // Empty entries and elements without a scene object.
     template <class E>
@@ -423,7 +435,8 @@ struct ProblemList {
         std::vector<V> variants;
         auto add = [&](const auto& list) {
             for (const auto& element : list)
-                if (element && std::find(variants.begin(), variants.end(), element->Variant()) == variants.end())
+                if (element &&
+                    std::find(variants.begin(), variants.end(), element->Variant()) == variants.end())
                     variants.push_back(element->Variant());
         };
         (add(lists), ...);
@@ -439,8 +452,8 @@ struct ProblemList {
             // A type the scene does not use keeps its default setting.
             if (setting != defaultValue)
                 Add(Engine::Text::Format("/{0}", field),
-                    Engine::Text::Format("{0} is {1}, but there is no {2} of any variant", field, NameOf(setting),
-                                         kind));
+                    Engine::Text::Format("{0} is {1}, but there is no {2} of any variant", field,
+                                         NameOf(setting), kind));
             return;
         }
         std::string authored;
@@ -473,11 +486,12 @@ Engine::ContentProblems HyperCasualUI::FindContentProblems() const {
     list.CheckSetting("mainMenuType", mainMenuType, MainMenuType::TapToPlayNormal, "main menu", mainMenus);
     list.CheckSetting("winPanelType", winPanelType, WinPanelType::Basic, "win panel", winPanels);
     list.CheckSetting("losePanelType", losePanelType, LosePanelType::Basic, "lose panel", losePanels);
-    list.CheckSetting("levelEndPanelType", levelEndPanelType, LevelEndPanelType::ButtonBash, "level-end panel",
-                      levelEndPanels);
-    list.CheckSetting("progressBarType", progressBarType, ProgressBarType::BarOnly, "progress bar", progressBars,
-                      stagedProgressBars);
-    list.CheckSetting("coinCounterType", coinCounterType, CoinCounterType::Type1, "coin counter", coinCounters);
+    list.CheckSetting("levelEndPanelType", levelEndPanelType, LevelEndPanelType::ButtonBash,
+                      "level-end panel", levelEndPanels);
+    list.CheckSetting("progressBarType", progressBarType, ProgressBarType::BarOnly, "progress bar",
+                      progressBars, stagedProgressBars);
+    list.CheckSetting("coinCounterType", coinCounterType, CoinCounterType::Type1, "coin counter",
+                      coinCounters);
     list.CheckSetting("tutorialType", tutorialType, TutorialType::Hold, "tutorial", tutorials);
     list.CheckSetting("restartButtonType", restartButtonType, RestartButtonType::Type1, "restart button",
                       restartButtons);
@@ -487,10 +501,11 @@ Engine::ContentProblems HyperCasualUI::FindContentProblems() const {
         if (!feedbacks[i]) continue;
         auto [entry, added] = firstOfType.emplace(feedbacks[i]->feedbackType, i);
         if (!added)
-            list.Add(Engine::Text::Format("/feedbacks/{0}/feedbackType", i),
-                     Engine::Text::Format("a second feedback of type {0} (the first is feedbacks/{1}): only the "
-                                          "first is shown",
-                                          NameOf(feedbacks[i]->feedbackType), entry->second));
+            list.Add(
+                Engine::Text::Format("/feedbacks/{0}/feedbackType", i),
+                Engine::Text::Format("a second feedback of type {0} (the first is feedbacks/{1}): only the "
+                                     "first is shown",
+                                     NameOf(feedbacks[i]->feedbackType), entry->second));
     }
     return problems;
 }

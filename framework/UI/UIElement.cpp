@@ -38,8 +38,8 @@ void UIElement::SetHost(Engine::Component* host) {
 Engine::SequenceHandle UIElement::StartOnHost(Engine::Sequence sequence, const char* what) {
     Engine::Component* host = Host();
     if (!host) {
-        Engine::Log::Error(std::string("The ") + NameOf(uIElementType) + " element has no host component to run " +
-                           what + " on");
+        Engine::Log::Error(std::string("The ") + NameOf(uIElementType) +
+                           " element has no host component to run " + what + " on");
         return {};
     }
     return host->StartSequence(std::move(sequence));

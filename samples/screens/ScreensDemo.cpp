@@ -61,16 +61,26 @@ std::string VariantText(E value) {
 
 const char* KindName(UIElementType kind) {
     switch (kind) {
-    case UIElementType::MainMenu: return "Main menu";
-    case UIElementType::WinPanel: return "Win panel";
-    case UIElementType::LosePanel: return "Lose panel";
-    case UIElementType::LevelEndPanel: return "Level-end panel";
-    case UIElementType::ProgressBar: return "Progress bar";
-    case UIElementType::CoinCounter: return "Coin counter";
-    case UIElementType::Feedback: return "Feedback";
-    case UIElementType::Tutorial: return "Tutorial";
-    case UIElementType::RestartButton: return "Restart button";
-    case UIElementType::FadeImage: return "Fade";
+    case UIElementType::MainMenu:
+        return "Main menu";
+    case UIElementType::WinPanel:
+        return "Win panel";
+    case UIElementType::LosePanel:
+        return "Lose panel";
+    case UIElementType::LevelEndPanel:
+        return "Level-end panel";
+    case UIElementType::ProgressBar:
+        return "Progress bar";
+    case UIElementType::CoinCounter:
+        return "Coin counter";
+    case UIElementType::Feedback:
+        return "Feedback";
+    case UIElementType::Tutorial:
+        return "Tutorial";
+    case UIElementType::RestartButton:
+        return "Restart button";
+    case UIElementType::FadeImage:
+        return "Fade";
     }
     return "Element";
 }
@@ -114,7 +124,8 @@ void ScreensDemo::Update() {
     FillLevelEnd(holdFillPerSecond * Engine::Time::UnscaledDeltaTime());
 }
 
-// --- The deck -----------------------------------------------------------------------------------------------
+// --- The deck
+// -----------------------------------------------------------------------------------------------
 
 void ScreensDemo::ShowMainMenu() {
     HideStage();
@@ -152,7 +163,8 @@ void ScreensDemo::ShowLevelEndPanel() {
     ui.Show(UIElementType::LevelEndPanel);
     const bool hold = ui.GetLevelEndPanelType() == UI::LevelEndPanelType::ButtonHold;
     Select(UIElementType::LevelEndPanel,
-           VariantText(ui.GetLevelEndPanelType()) + (hold ? "\nHold the button to fill the bar" : "\nTap the button to fill the bar"));
+           VariantText(ui.GetLevelEndPanelType()) +
+               (hold ? "\nHold the button to fill the bar" : "\nTap the button to fill the bar"));
 }
 
 void ScreensDemo::AddProgress() {
@@ -165,7 +177,8 @@ void ScreensDemo::AddProgress() {
     ui.Show(UIElementType::ProgressBar);
     Select(UIElementType::ProgressBar,
            VariantText(ui.GetProgressBarType()) +
-               Engine::Text::Format("\nDay {0}, {1}% done", m_level, static_cast<int>(ui.ProgressAmount() * 100.0f + 0.5f)));
+               Engine::Text::Format("\nDay {0}, {1}% done", m_level,
+                                    static_cast<int>(ui.ProgressAmount() * 100.0f + 0.5f)));
 }
 
 void ScreensDemo::AddCoins() {
@@ -173,8 +186,9 @@ void ScreensDemo::AddCoins() {
     ui.SetInLevelCoinAmount(ui.InLevelCoinAmount() + coinsPerPress);
     ui.Show(UIElementType::CoinCounter);
     Select(UIElementType::CoinCounter,
-           VariantText(ui.GetCoinCounterType()) +
-               Engine::Text::Format("\n{0} saved + {1} this day", ui.PersistantCoinAmount(), ui.InLevelCoinAmount()));
+           VariantText(ui.GetCoinCounterType()) + Engine::Text::Format("\n{0} saved + {1} this day",
+                                                                       ui.PersistantCoinAmount(),
+                                                                       ui.InLevelCoinAmount()));
 }
 
 void ScreensDemo::ShowNextFeedback() {
@@ -186,7 +200,8 @@ void ScreensDemo::ShowNextFeedback() {
     ++m_nextFeedback;
     Ui().HideAllFeedbacks();
     Ui().ShowFeedbackForSeconds(type, feedbackSeconds);
-    Select(UIElementType::Feedback, UI::NameOf(type) + Engine::Text::Format("\nShown for {0} s", feedbackSeconds));
+    Select(UIElementType::Feedback,
+           UI::NameOf(type) + Engine::Text::Format("\nShown for {0} s", feedbackSeconds));
 }
 
 void ScreensDemo::ShowTutorial() {
@@ -216,7 +231,8 @@ void ScreensDemo::ShowRestartButton() {
 void ScreensDemo::Fade() {
     Select(UIElementType::FadeImage, Engine::Text::Format("Fade and appear over {0} s", fadeDuration));
     Ui().FadeAndAppear(
-        fadeDuration, [this] { Engine::Log::Info("Faded", this); }, [this] { Engine::Log::Info("Appeared", this); });
+        fadeDuration, [this] { Engine::Log::Info("Faded", this); },
+        [this] { Engine::Log::Info("Appeared", this); });
 }
 
 void ScreensDemo::NextVariant() {
@@ -277,7 +293,8 @@ void ScreensDemo::HideEverything() {
     SetCaption("Everything is hidden\nTap a button to show an element");
 }
 
-// --- The framework's events ---------------------------------------------------------------------------------
+// --- The framework's events
+// ---------------------------------------------------------------------------------
 
 void ScreensDemo::OnStartClicked() {
     Engine::Log::Info("StartButtonClicked", this);
@@ -293,7 +310,8 @@ void ScreensDemo::OnNextClicked() {
     ui.StopFinishParticle();
     NextLevel();
     HideStage();
-    SetCaption(Engine::Text::Format("Day {0}: the coins are banked\n{1} saved", m_level, ui.PersistantCoinAmount()));
+    SetCaption(
+        Engine::Text::Format("Day {0}: the coins are banked\n{1} saved", m_level, ui.PersistantCoinAmount()));
 }
 
 void ScreensDemo::OnRestartClicked() {
@@ -328,7 +346,8 @@ void ScreensDemo::OnUtilityUp() {
     m_holding = false;
 }
 
-// --- Helpers ------------------------------------------------------------------------------------------------
+// --- Helpers
+// ------------------------------------------------------------------------------------------------
 
 void ScreensDemo::HideStage() {
     UI::HyperCasualUI& ui = Ui();

@@ -14,7 +14,8 @@ void BuildScreens(Engine::World& world) {
     // The elements' animations drive UI colours, alphas and fills.
     Engine::RegisterPresentationAnimatedProperties();
     if (Engine::LoadScene(Engine::ContentLibrary::Main(), kScreensScenePath).empty())
-        throw std::runtime_error(std::string("the screens scene ") + kScreensScenePath + " could not be loaded");
+        throw std::runtime_error(std::string("the screens scene ") + kScreensScenePath +
+                                 " could not be loaded");
 }
 
 } // namespace Tallowmere::Samples

@@ -41,7 +41,8 @@ Engine::Sequence FadeImage::AnimateFade(float duration, float from, float to) {
         const double previous = elapsed;
         elapsed = UnscaledNow() - start;
         if (image) {
-            const float t = Engine::Mathf::Clamp01(static_cast<float>(previous / static_cast<double>(duration)));
+            const float t =
+                Engine::Mathf::Clamp01(static_cast<float>(previous / static_cast<double>(duration)));
             image->color = Engine::Color(color.r, color.g, color.b, from + t * (to - from));
         }
         co_await Engine::WaitFrame{};
@@ -76,7 +77,8 @@ Engine::Sequence FadeImage::RunFadeAndAppear(float duration, FadeCallback faded,
     if (appeared) appeared();
 }
 
-Engine::Sequence FadeImage::RunFade(float from, float to, float duration, bool hideAtEnd, FadeCallback callback) {
+Engine::Sequence FadeImage::RunFade(float from, float to, float duration, bool hideAtEnd,
+                                    FadeCallback callback) {
     Show();
     co_await AnimateFade(duration, from, to);
     if (hideAtEnd) Hide();

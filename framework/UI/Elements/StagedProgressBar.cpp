@@ -25,9 +25,10 @@ void StagedProgressBar::Initialize() {
     } else {
         // The width would be a division by zero (or negative); the bar stays empty instead.
         m_liveZoneWidth = 0.0f;
-        Engine::Log::Warning(Engine::Text::Format("The staged progress bar has liveZoneCount {0}: it has no live "
-                                                  "zone to fill and stays empty",
-                                                  liveZoneCount));
+        Engine::Log::Warning(
+            Engine::Text::Format("The staged progress bar has liveZoneCount {0}: it has no live "
+                                 "zone to fill and stays empty",
+                                 liveZoneCount));
     }
     UIElement::Initialize();
 }
@@ -44,9 +45,10 @@ void StagedProgressBar::UpdateProgress(float amount) {
 
 void StagedProgressBar::SetCurrentLvlText(int lvlNumber) {
     // In 64 bits: the smallest int divided by -1 does not fit in an int.
-    _currentLevel = levelRepeatCount == 0
-                        ? lvlNumber
-                        : static_cast<int>(static_cast<int64_t>(lvlNumber) % static_cast<int64_t>(levelRepeatCount));
+    _currentLevel =
+        levelRepeatCount == 0
+            ? lvlNumber
+            : static_cast<int>(static_cast<int64_t>(lvlNumber) % static_cast<int64_t>(levelRepeatCount));
     for (size_t i = 0; i < imageChangers.size(); ++i) {
         ImageChanger* changer = imageChangers[i].Get();
         if (!changer) continue;
@@ -71,10 +73,11 @@ void StagedProgressBar::SetNextLvlText(const std::string& lvlText) {
 
 Engine::ContentProblems StagedProgressBar::FindContentProblems() const {
     if (HasLiveZones()) return {};
-    return {{"/liveZoneCount",
-             Engine::Text::Format("a staged progress bar needs at least one live zone, found liveZoneCount {0} "
-                                  "(the bar would stay empty)",
-                                  liveZoneCount)}};
+    return {
+        {"/liveZoneCount",
+         Engine::Text::Format("a staged progress bar needs at least one live zone, found liveZoneCount {0} "
+                              "(the bar would stay empty)",
+                              liveZoneCount)}};
 }
 
 } // namespace Tallowmere::UI

@@ -88,7 +88,8 @@ TEST_F(CheckedHookTest, CheckContentReportsWhatTheTypesFindAtTheirPlace) {
 }
 
 TEST_F(CheckedHookTest, AGameLoadDoesNotRunTheCheck) {
-    Add("scene.json", R"({"scene": [{"name": "G", "components": [{"$type": "CheckedGauge", "chosen": 5}]}]})");
+    Add("scene.json",
+        R"({"scene": [{"name": "G", "components": [{"$type": "CheckedGauge", "chosen": 5}]}]})");
     const auto roots = LoadScene("scene.json");
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(roots[0]->GetComponent<Gauge>()->chosen, 5);

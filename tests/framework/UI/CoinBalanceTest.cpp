@@ -60,7 +60,8 @@ TEST_F(CoinBalanceTest, TheCountersShowTheBankedBalancePlusTheCoinsOfTheLevel) {
 TEST_F(CoinBalanceTest, TheCountersFollowTheBalanceTheGameSaves) {
     auto* holder = Create("Resources")->AddComponent<Core::GameResourceHolder>();
     holder->_resourceTypes = {"coin"};
-    holder->_resources.emplace("coin", std::make_unique<Core::ResourceInt>(Core::ResourceType{"coin", "", true}));
+    holder->_resources.emplace("coin",
+                               std::make_unique<Core::ResourceInt>(Core::ResourceType{"coin", "", true}));
     PlayerPrefs::SetInt("coinAmount", 250);
     Step(); // the holder loads the balance at its first frame
     Core::ResourceInt& coins = *holder->GetResourceInt("coin");

@@ -56,8 +56,11 @@ TEST_F(ElementsTest, TheStagedBarFillsTheZoneOfTheLevelAndMarksTheZonesReached) 
     bar->SetCurrentLvlText(std::string("Castle"));
     bar->SetNextLvlText(4);
     bar->SetNextLvlText(std::string("Keep"));
-    EXPECT_EQ(log.Count(LogLevel::Warning, "Set Level Text with string is not supported in staged progress bar!!!"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "Set Next Level Text is not supported in staged progress bar!!!"), 2);
+    EXPECT_EQ(
+        log.Count(LogLevel::Warning, "Set Level Text with string is not supported in staged progress bar!!!"),
+        1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Set Next Level Text is not supported in staged progress bar!!!"),
+              2);
     EXPECT_EQ(bar->CurrentLevel(), 3);
 }
 

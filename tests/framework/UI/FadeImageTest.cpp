@@ -105,7 +105,8 @@ TEST_F(FadeImageTest, ZeroDurationsEndAtOnceAndSetFadeOnlyClamps) {
 TEST_F(FadeImageTest, WithoutAFadeImageFadesDoNothingAndSaySoOnce) {
     HyperCasualUI* bare = MakeFramework([](HyperCasualUI&) {});
     int called = 0;
-    bare->FadeAndAppear(0.2f, [&] { ++called; }, [&] { ++called; });
+    bare->FadeAndAppear(
+        0.2f, [&] { ++called; }, [&] { ++called; });
     bare->FadeToBlack(0.2f);
     bare->SetFade(1.0f);
     StepSeconds(0.5);

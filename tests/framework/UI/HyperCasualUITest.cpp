@@ -286,8 +286,9 @@ TEST_F(HyperCasualUITest, TheFirstFeedbackOfATypeWinsAndTheSecondIsReported) {
         u.feedbacks.push_back(MakeFeedback(FeedbackType::NegativeFeedback1));
         u.mainMenus.push_back(MakeMainMenu(MainMenuType::TapToPlayNormal));
     });
-    EXPECT_EQ(log.Count(LogLevel::Warning, "HyperCasualUI: feedbacks[1] has the feedback type PositiveFeedback3 of "
-                                           "an earlier feedback; the earlier one is kept"),
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "HyperCasualUI: feedbacks[1] has the feedback type PositiveFeedback3 of "
+                        "an earlier feedback; the earlier one is kept"),
               1);
     ASSERT_EQ(ui->FeedbackDictionary.size(), 2u);
     EXPECT_EQ(ui->FeedbackDictionary.at(FeedbackType::PositiveFeedback3), ui->feedbacks[0].get());

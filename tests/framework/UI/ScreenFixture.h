@@ -36,7 +36,8 @@ protected:
 
     // A panel object under the canvas, active unless asked otherwise.
     Engine::GameObject* Panel(const std::string& name, bool active = true) {
-        Engine::RectTransform* rect = Engine::UIFactory::CreateElement(name, canvas->transform(), {1080, 1920});
+        Engine::RectTransform* rect =
+            Engine::UIFactory::CreateElement(name, canvas->transform(), {1080, 1920});
         rect->gameObject()->SetActive(active);
         return rect->gameObject();
     }
@@ -58,7 +59,8 @@ protected:
         return image;
     }
     // An animator with the given triggers and states (each state plays nothing).
-    static Engine::Animator* AnimatorOn(Engine::GameObject* object, std::initializer_list<const char*> triggers,
+    static Engine::Animator* AnimatorOn(Engine::GameObject* object,
+                                        std::initializer_list<const char*> triggers,
                                         std::initializer_list<const char*> states = {"Idle"}) {
         Engine::AnimatorControllerBuilder builder("Screen");
         for (const char* trigger : triggers)
@@ -126,7 +128,8 @@ protected:
         bar->nextLvlText = TextOn(bar->UIObject(), "Next");
         return bar;
     }
-    std::unique_ptr<UI::StagedProgressBar> MakeStagedBar(int liveZones, float deadZoneWidth, bool active = true) {
+    std::unique_ptr<UI::StagedProgressBar> MakeStagedBar(int liveZones, float deadZoneWidth,
+                                                         bool active = true) {
         auto bar = std::make_unique<UI::StagedProgressBar>();
         bar->progressBarType = UI::ProgressBarType::StagedBar;
         bar->uIObject = Panel("Staged", active);
@@ -135,7 +138,8 @@ protected:
         bar->deadZoneCount = liveZones > 0 ? liveZones - 1 : 0;
         bar->deadZoneWidth = deadZoneWidth;
         for (int i = 0; i < liveZones; ++i) {
-            Engine::UIImage* mark = Engine::UIFactory::CreateImage("Mark" + std::to_string(i), bar->UIObject()->transform());
+            Engine::UIImage* mark =
+                Engine::UIFactory::CreateImage("Mark" + std::to_string(i), bar->UIObject()->transform());
             auto* changer = mark->gameObject()->AddComponent<UI::ImageChanger>();
             changer->target = mark;
             changer->changeColor = true;

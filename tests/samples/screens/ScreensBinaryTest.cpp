@@ -27,8 +27,8 @@ TEST_F(ScreensBinaryTest, TheScreensSamplePlaysThroughScriptedTaps) {
 {"frame":12,"touch":"down","id":0,"x":270,"y":400}
 {"frame":13,"touch":"up","id":0,"x":270,"y":400}
 )");
-    RunResult r = Launch({"--game", "screens", "--headless", "--input", Path("input.jsonl").string(), "--frames", "16",
-                          "--fixed-dt", "0.02", "--log", Path("run.log").string()});
+    RunResult r = Launch({"--game", "screens", "--headless", "--input", Path("input.jsonl").string(),
+                          "--frames", "16", "--fixed-dt", "0.02", "--log", Path("run.log").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> lines = LogLines("run.log");
     EXPECT_THAT(lines, Contains("info StartButtonClicked"));
@@ -59,7 +59,8 @@ TEST_F(ScreensBinaryTest, HelpListsTheGamesAndAWrongChoiceIsAUsageError) {
 
 // Without --game the hammer game plays; --game=hammer says the same.
 TEST_F(ScreensBinaryTest, TheHammerGameIsTheDefault) {
-    for (std::vector<std::string> args : {std::vector<std::string>{}, std::vector<std::string>{"--game=hammer"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{}, std::vector<std::string>{"--game=hammer"}}) {
         args.insert(args.end(), {"--headless", "--frames", "3", "--log", Path("run.log").string()});
         RunResult r = Launch(args);
         ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -29,8 +29,8 @@ protected:
     ScreensFixture() {
         Apps::RegisterAllTypes(Engine::TypeRegistry::Global());
         Engine::PlayerPrefs::Open(prefsFolder.Path().string());
-        Engine::ContentLibrary::SetMain(
-            std::make_shared<Engine::ContentLibrary>(std::make_shared<Engine::DiskContentFiles>(ContentRoot())));
+        Engine::ContentLibrary::SetMain(std::make_shared<Engine::ContentLibrary>(
+            std::make_shared<Engine::DiskContentFiles>(ContentRoot())));
     }
     ~ScreensFixture() override {
         Engine::ContentLibrary::SetMain(nullptr);
@@ -61,7 +61,9 @@ protected:
         ASSERT_NE(button, nullptr);
         Tap(ScreenCenter(button));
     }
-    static Engine::Vector2 ScreenCenter(const Engine::Component* element) { return UIFixture::ScreenCenter(element); }
+    static Engine::Vector2 ScreenCenter(const Engine::Component* element) {
+        return UIFixture::ScreenCenter(element);
+    }
 
     std::string Caption() const { return demo->caption->text; }
     static bool Visible(const UI::UIElement* element) {

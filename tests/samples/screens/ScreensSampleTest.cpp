@@ -101,9 +101,12 @@ TEST_F(ScreensSampleTest, VariantGoesThroughEveryAuthoredVariantOfTheKindShown) 
         UIElementType type;
         int variants;
     } kinds[] = {
-        {"ShowMainMenu", UIElementType::MainMenu, 3},       {"ShowWinPanel", UIElementType::WinPanel, 2},
-        {"ShowLevelEndPanel", UIElementType::LevelEndPanel, 2}, {"AddProgress", UIElementType::ProgressBar, 4},
-        {"AddCoins", UIElementType::CoinCounter, 4},         {"ShowTutorial", UIElementType::Tutorial, 5},
+        {"ShowMainMenu", UIElementType::MainMenu, 3},
+        {"ShowWinPanel", UIElementType::WinPanel, 2},
+        {"ShowLevelEndPanel", UIElementType::LevelEndPanel, 2},
+        {"AddProgress", UIElementType::ProgressBar, 4},
+        {"AddCoins", UIElementType::CoinCounter, 4},
+        {"ShowTutorial", UIElementType::Tutorial, 5},
         {"ShowRestartButton", UIElementType::RestartButton, 2},
     };
     for (const auto& kind : kinds) {
