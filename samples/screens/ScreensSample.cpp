@@ -2,6 +2,8 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/ui/PresentationAnimatedProperties.h"
 
 #include <stdexcept>

@@ -93,6 +93,7 @@ TEST_F(ScreensScreenshotTest, EveryElementKindAtPhoneSize) {
              Press("ShowWinPanel");
              Press("NextVariant"); // with stars: one, then two, then three
              Press("ShowWinPanel");
+             StepSeconds(2.5); // the confetti of the earlier showings is gone
              Press("ShowWinPanel");
          },
          1.0},
