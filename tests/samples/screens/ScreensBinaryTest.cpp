@@ -57,15 +57,26 @@ TEST_F(ScreensBinaryTest, HelpListsTheGamesAndAWrongChoiceIsAUsageError) {
     }
 }
 
-// Without --game the hammer game plays; --game=hammer says the same.
+// Without --game the hammer game plays (its game manager starts the analytics stream); --game=hammer says
+// the same, and the screens sample sends no analytics.
 TEST_F(ScreensBinaryTest, TheHammerGameIsTheDefault) {
-    for (std::vector<std::string> args :
-         {std::vector<std::string>{}, std::vector<std::string>{"--game=hammer"}}) {
-        args.insert(args.end(), {"--headless", "--frames", "3", "--log", Path("run.log").string()});
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, true}, {{"--game=hammer"}, true}, {{"--game", "screens"}, false}};
+    int run = 0;
+    for (const auto& [choice, hammer] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(choice));
+        const std::filesystem::path data = Path("data-" + std::to_string(++run));
+        std::vector<std::string> args = choice;
+        args.insert(args.end(), {"--headless", "--frames", "3", "--data-dir", data.string()});
         RunResult r = Launch(args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_THAT(r.err + r.out, ::testing::Not(HasSubstr("screens")));
-        EXPECT_EQ(LogLines("run.log").size() > 0, true);
+        const std::vector<std::string> analytics = Lines(data / "analytics.jsonl");
+        if (hammer) {
+            ASSERT_FALSE(analytics.empty());
+            EXPECT_THAT(analytics.front(), HasSubstr("\"initialize\""));
+        } else {
+            EXPECT_TRUE(analytics.empty());
+        }
     }
 }
 
