@@ -96,6 +96,22 @@
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/UI/ButtonWithEvents.h"
+#include "framework/UI/ElementTypes.h"
+#include "framework/UI/Elements/CoinCounter.h"
+#include "framework/UI/Elements/FadeImage.h"
+#include "framework/UI/Elements/Feedback.h"
+#include "framework/UI/Elements/LevelEndPanel.h"
+#include "framework/UI/Elements/LosePanel.h"
+#include "framework/UI/Elements/MainMenu.h"
+#include "framework/UI/Elements/ProgressBar.h"
+#include "framework/UI/Elements/RestartButton.h"
+#include "framework/UI/Elements/StagedProgressBar.h"
+#include "framework/UI/Elements/Tutorial.h"
+#include "framework/UI/Elements/WinPanel.h"
+#include "framework/UI/HyperCasualUI.h"
+#include "framework/UI/ImageChanger.h"
+#include "framework/UI/UIElement.h"
 #include "framework/UpgradeSystem/DefaultUpgrade.h"
 #include "framework/UpgradeSystem/Examples/CurrencyRequired.h"
 #include "framework/UpgradeSystem/Examples/ExampleModifier.h"
@@ -117,6 +133,9 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIRegistration.h"
 
 #include <cstdint>
 
@@ -288,6 +307,37 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<Core::PopupContainer, Component>();
     types.Register<Core::PopupEffect, Component>();
     types.Register<Core::FlashEffect, Component>();
+    // The screen framework: element types and variants, the elements (owned values inside HyperCasualUI;
+    // the progress bar and the tutorial carry a prefix, as the hammer game has its own of each name), the
+    // owner and its two general components. ButtonWithEvents derives from the UI canvas's button, so the
+    // UI types come first, with the renderer's that their fields use (registering again does nothing).
+    Engine::RegisterRenderTypes(types);
+    Engine::RegisterUITypes(types);
+    types.RegisterEnum(UI::EnumInfoFor<UI::UIElementType>("UIElementType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::MainMenuType>("MainMenuType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::WinPanelType>("WinPanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::LosePanelType>("LosePanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::LevelEndPanelType>("LevelEndPanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::ProgressBarType>("ProgressBarType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::CoinCounterType>("CoinCounterType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::TutorialType>("TutorialType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::RestartButtonType>("RestartButtonType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::FeedbackType>("FeedbackType"));
+    types.Register<UI::ButtonWithEvents, Engine::Button>();
+    types.Register<UI::ImageChanger, Component>();
+    types.Register<UI::UIElement>();
+    types.Register<UI::MainMenu, UI::UIElement>();
+    types.Register<UI::WinPanel, UI::UIElement>();
+    types.Register<UI::LosePanel, UI::UIElement>();
+    types.Register<UI::LevelEndPanel, UI::UIElement>();
+    types.Register<UI::RestartButton, UI::UIElement>();
+    types.Register<UI::ProgressBar, UI::UIElement>("UIProgressBar");
+    types.Register<UI::StagedProgressBar, UI::ProgressBar>();
+    types.Register<UI::CoinCounter, UI::UIElement>();
+    types.Register<UI::Feedback, UI::UIElement>();
+    types.Register<UI::Tutorial, UI::UIElement>("UITutorial");
+    types.Register<UI::FadeImage, UI::UIElement>();
+    types.Register<UI::HyperCasualUI, Component>();
 }
 
 } // namespace Tallowmere
