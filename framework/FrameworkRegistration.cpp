@@ -96,6 +96,10 @@
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/NodeGraph/LevelUpSystem/LevelHandler.h"
+#include "framework/NodeGraph/Link.h"
+#include "framework/NodeGraph/Node.h"
+#include "framework/NodeGraph/UnlockableNode.h"
 #include "framework/UI/ButtonWithEvents.h"
 #include "framework/UI/ElementTypes.h"
 #include "framework/UI/Elements/CoinCounter.h"
@@ -338,6 +342,12 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<UI::Tutorial, UI::UIElement>("UITutorial");
     types.Register<UI::FadeImage, UI::UIElement>();
     types.Register<UI::HyperCasualUI, Component>();
+
+    // The node graph: nodes, their links, unlockable nodes, and the level handler beside it.
+    types.Register<NodeGraph::Node, Component>();
+    types.Register<NodeGraph::Link, Component>();
+    types.Register<NodeGraph::UnlockableNode, NodeGraph::Node>();
+    types.Register<LevelUpSystem::LevelHandler, Component>();
 }
 
 } // namespace Tallowmere
