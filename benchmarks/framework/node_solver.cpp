@@ -64,9 +64,9 @@ void BM_CompleteTenKeeping(benchmark::State& state) {
     for (auto _ : state) {
         CycleSearchResult result =
             GraphSolver::FindHamiltonianCycles(graph.nodes[0], graph.nodes, kTenNodeLimits);
-        Expect(result.answer == CycleSearchAnswer::Found && result.cycleNodes.size() == 3628800u,
+        Expect(result.answer == CycleSearchAnswer::Found && result.KeptCount() == 362880,
                "keeping all cycles");
-        benchmark::DoNotOptimize(result.cycleNodes.data());
+        benchmark::DoNotOptimize(result.cycleBlocks.data());
     }
 }
 BENCHMARK(BM_CompleteTenKeeping)->Unit(benchmark::kMillisecond);
@@ -76,7 +76,7 @@ void BM_CompleteTwelveAborts(benchmark::State& state) {
     for (auto _ : state) {
         CycleSearchResult result = GraphSolver::FindHamiltonianCycles(graph.nodes[0], graph.nodes);
         Expect(result.answer == CycleSearchAnswer::Aborted, "the default limits stop the search");
-        benchmark::DoNotOptimize(result.cycleNodes.data());
+        benchmark::DoNotOptimize(result.cycleBlocks.data());
     }
 }
 BENCHMARK(BM_CompleteTwelveAborts)->Unit(benchmark::kMillisecond);

@@ -42,7 +42,7 @@ public:
         for (int i = 0; i < m_nodeLenght; ++i) {
             for (Node* neighbour : nodes[static_cast<size_t>(i)]->GetNeighbourNodes()) {
                 if (auto found = indexOf.find(neighbour); found != indexOf.end())
-                    m_candidates[static_cast<size_t>(i)].push_back(found->second);
+                    m_candidates[static_cast<size_t>(i)].push_back(static_cast<uint32_t>(found->second));
                 if (neighbour == nodes[static_cast<size_t>(startIndex)])
                     m_closesCycle[static_cast<size_t>(i)] = 1;
             }
@@ -52,8 +52,21 @@ public:
     CycleSearchResult Run() {
         CycleSearchResult result;
         result.cycleLength = m_nodeLenght;
+        result.givenNodes.assign(m_nodes.begin(), m_nodes.end());
         const auto n = static_cast<size_t>(m_nodeLenght);
-        std::vector<int> path(n);
+        const size_t width = n <= 0x100 ? 1 : n <= 0x10000 ? 2 : 4;
+        result.indexBytes = static_cast<int>(width);
+        // Blocks of about 256 KiB: large enough to cost nothing per cycle, small enough to waste little.
+        const size_t cycleBytes = std::max<size_t>(n * width, 1);
+        result.cyclesPerBlock = static_cast<int64_t>(std::max<size_t>(1, (size_t{256} << 10) / cycleBytes));
+        const size_t blockBytes = static_cast<size_t>(result.cyclesPerBlock) * cycleBytes;
+        std::vector<uint32_t> path(n);
+        // The path as it is kept, updated beside it, so that keeping a cycle is one copy.
+        std::vector<uint8_t> packedPath(n * width);
+        auto pack = [&](size_t position, uint32_t node) {
+            for (size_t b = 0; b < width; ++b)
+                packedPath[position * width + b] = static_cast<uint8_t>(node >> (8 * b));
+        };
         std::vector<size_t> nextCandidate(n, 0);
         std::vector<char> onPath(n, 0);
 
@@ -63,25 +76,32 @@ public:
         };
         if (result.expansions >= m_limits.maxExpansions) return abort();
         ++result.expansions;
-        path[0] = m_startIndex;
+        path[0] = static_cast<uint32_t>(m_startIndex);
+        pack(0, path[0]);
         onPath[static_cast<size_t>(m_startIndex)] = 1;
         int depth = 0; // the path holds depth + 1 nodes
 
         while (depth >= 0) {
-            const auto last = static_cast<size_t>(path[static_cast<size_t>(depth)]);
+            const size_t last = path[static_cast<size_t>(depth)];
             if (static_cast<size_t>(depth) + 1 == n) {
                 if (m_closesCycle[last]) {
                     if (result.cycleCount >= m_limits.maxResults) return abort();
                     ++result.cycleCount;
-                    if (m_keepCycles)
-                        for (size_t i = 0; i < n; ++i)
-                            result.cycleNodes.push_back(m_nodes[static_cast<size_t>(path[i])]);
+                    if (m_keepCycles) {
+                        if (result.cycleBlocks.empty() ||
+                            result.cycleBlocks.back().size() + cycleBytes > blockBytes) {
+                            result.cycleBlocks.emplace_back();
+                            result.cycleBlocks.back().reserve(blockBytes);
+                        }
+                        std::vector<uint8_t>& block = result.cycleBlocks.back();
+                        block.insert(block.end(), packedPath.begin(), packedPath.end());
+                    }
                 }
                 onPath[last] = 0;
                 --depth;
                 continue;
             }
-            const std::vector<int>& candidates = m_candidates[last];
+            const std::vector<uint32_t>& candidates = m_candidates[last];
             size_t& next = nextCandidate[static_cast<size_t>(depth)];
             while (next < candidates.size() && onPath[static_cast<size_t>(candidates[next])])
                 ++next;
@@ -92,11 +112,12 @@ public:
             }
             if (result.expansions >= m_limits.maxExpansions) return abort();
             ++result.expansions;
-            const int chosen = candidates[next++];
+            const uint32_t chosen = candidates[next++];
             ++depth;
             path[static_cast<size_t>(depth)] = chosen;
+            pack(static_cast<size_t>(depth), chosen);
             nextCandidate[static_cast<size_t>(depth)] = 0;
-            onPath[static_cast<size_t>(chosen)] = 1;
+            onPath[chosen] = 1;
         }
         result.answer = result.cycleCount > 0 ? CycleSearchAnswer::Found : CycleSearchAnswer::None;
         return result;
@@ -109,7 +130,7 @@ private:
     // Nodes a full path holds.
     int m_nodeLenght;
     int m_startIndex;
-    std::vector<std::vector<int>> m_candidates;
+    std::vector<std::vector<uint32_t>> m_candidates;
     // Whether node i has a link back to the start.
     std::vector<char> m_closesCycle;
 };
@@ -159,6 +180,7 @@ CycleSearchResult GraphSolver::Search(Node* startingNode, std::span<Node* const>
             startingNode);
         CycleSearchResult none;
         none.cycleLength = static_cast<int>(nodes.size());
+        none.givenNodes.assign(nodes.begin(), nodes.end());
         return none;
     }
     const int startIndex = CheckArguments(startingNode, nodes, limits);

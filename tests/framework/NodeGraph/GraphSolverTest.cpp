@@ -152,7 +152,7 @@ TEST_F(GraphSolverTest, TheLimitsStopACompleteGraphOfTwelve) {
     EXPECT_EQ(result.answer, CycleSearchAnswer::Aborted);
     EXPECT_EQ(result.expansions, kSteps) << "it stops at the limit, not after it";
     EXPECT_GT(result.cycleCount, 0) << "the cycles met until then are kept";
-    EXPECT_EQ(result.cycleNodes.size(), static_cast<size_t>(result.cycleCount) * 12);
+    EXPECT_EQ(result.KeptCount(), result.cycleCount);
 
     // The result limit: the first cycles, in the order of an unbounded search, then aborted.
     CycleSearchResult few = GraphSolver::FindHamiltonianCycles(nodes[0], nodes, {.maxResults = 5});
@@ -177,7 +177,7 @@ TEST_F(GraphSolverTest, AResultLimitThatIsMetExactlyStillFinishes) {
     EXPECT_EQ(GraphSolver::FindHamiltonianCycles(nodes[0], nodes, {.maxResults = 5}).answer,
               CycleSearchAnswer::Aborted);
     EXPECT_EQ(GraphSolver::CountHamiltonianCycles(nodes[0], nodes, {.maxResults = 5}).cycleCount, 5);
-    EXPECT_TRUE(GraphSolver::CountHamiltonianCycles(nodes[0], nodes).cycleNodes.empty());
+    EXPECT_TRUE(GraphSolver::CountHamiltonianCycles(nodes[0], nodes).cycleBlocks.empty());
 }
 
 TEST_F(GraphSolverTest, SearchesKeepTheirOwnResults) {
