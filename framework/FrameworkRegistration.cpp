@@ -96,8 +96,11 @@
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/NodeGraph/LevelUpSystem/ExperienceLabel.h"
 #include "framework/NodeGraph/LevelUpSystem/LevelHandler.h"
 #include "framework/NodeGraph/Link.h"
+#include "framework/NodeGraph/Map/NodeMapProgress.h"
+#include "framework/NodeGraph/Map/NodeMapView.h"
 #include "framework/NodeGraph/Node.h"
 #include "framework/NodeGraph/UnlockableNode.h"
 #include "framework/UI/ButtonWithEvents.h"
@@ -343,11 +346,15 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<UI::FadeImage, UI::UIElement>();
     types.Register<UI::HyperCasualUI, Component>();
 
-    // The node graph: nodes, their links, unlockable nodes, and the level handler beside it.
+    // The node graph: nodes, their links, unlockable nodes, and the level handler beside it; a map of
+    // unlockable places with its saved progress and its view.
     types.Register<NodeGraph::Node, Component>();
     types.Register<NodeGraph::Link, Component>();
     types.Register<NodeGraph::UnlockableNode, NodeGraph::Node>();
     types.Register<LevelUpSystem::LevelHandler, Component>();
+    types.Register<LevelUpSystem::ExperienceLabel, Component>();
+    types.Register<NodeGraph::NodeMapProgress, Component>();
+    types.Register<NodeGraph::NodeMapView, Component>();
 }
 
 } // namespace Tallowmere
