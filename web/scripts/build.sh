@@ -30,7 +30,18 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" -j "$jobs" --target tallowmere_web >&2
 
+rm -rf "$site"
 mkdir -p "$site"
 cp "$build/apps/web/tallowmere.js" "$build/apps/web/tallowmere.wasm" "$build/apps/web/tallowmere.data" "$site/"
 cp web/index.html web/loader.js "$site/"
+# The loader's bar counts bytes against these sizes (a compressed download does not tell them).
+{
+    echo '{"files": {'
+    sep=""
+    for f in tallowmere.wasm tallowmere.data tallowmere.js; do
+        printf '%s"%s": %s' "$sep" "$f" "$(stat -c %s "$site/$f")"
+        sep=$',\n'
+    done
+    echo; echo '}}'
+} >"$site/manifest.json"
 echo "$site"
