@@ -1,4 +1,4 @@
-# Included right after project() in the browser build (CMAKE_PROJECT_INCLUDE, set by web/scripts/build.sh):
+# Included right after project() in the browser build (CMAKE_PROJECT_INCLUDE, set by browser/scripts/build.sh):
 # makes the WebAssembly libraries of build/web-deps answer to the names the native build's Debian packages
 # give them, so the layers' CMake files stay as they are.
 

@@ -3,7 +3,7 @@
 # Box2D) from Debian's own source packages, and installs them with the header-only GLM and nlohmann-json
 # into one prefix that the browser build finds them in.
 #
-#   web/scripts/build-deps.sh [DEPS_DIR]      (default build/web-deps)
+#   browser/scripts/build-deps.sh [DEPS_DIR]      (default build/web-deps)
 #
 # Sources come from `apt-get source` through a private sources list inside DEPS_DIR, so the machine's apt
 # set-up is left as it is. Each library is built once: a stamp naming its source version skips it on the

@@ -1,7 +1,7 @@
 // Serves the browser build's site folder on this machine's loopback address, compressed when the
 // browser accepts it, as any static web server would host it. Used by ./web and by the browser tests.
 //
-//   node web/scripts/serve.mjs SITE_DIR [--port N]     (N = 0 picks a free port; default 8080)
+//   node browser/scripts/serve.mjs SITE_DIR [--port N]     (N = 0 picks a free port; default 8080)
 //   import { serve } from './serve.mjs'; const server = await serve(dir, 0); server.url; server.close();
 import { createReadStream, promises as fs } from 'node:fs';
 import http from 'node:http';

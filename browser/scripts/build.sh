@@ -3,7 +3,7 @@
 # libraries and the browser entry with emscripten, then the static site folder build/web/site (the page,
 # its loader, the script, the wasm and the packed content) that any web server can host.
 #
-#   web/scripts/build.sh            prints the site folder on its last line
+#   browser/scripts/build.sh            prints the site folder on its last line
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
@@ -16,7 +16,7 @@ site="$build/site"
 # is not Debian's own does not search.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-TALLOWMERE_JOBS=$jobs web/scripts/build-deps.sh "$deps"
+TALLOWMERE_JOBS=$jobs browser/scripts/build-deps.sh "$deps"
 
 prefix="$deps/prefix"
 if [ ! -f "$build/build.ninja" ]; then
@@ -25,7 +25,7 @@ if [ ! -f "$build/build.ninja" ]; then
         -DCMAKE_CXX_FLAGS="-fexceptions" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" \
         -DTALLOWMERE_TESTS=OFF -DTALLOWMERE_BENCHMARKS=OFF \
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DTALLOWMERE_WEB_DEPS="$prefix" \
-        -DCMAKE_PROJECT_INCLUDE="$root/web/cmake/WebProject.cmake" >"$build.configure.log" 2>&1 ||
+        -DCMAKE_PROJECT_INCLUDE="$root/browser/cmake/WebProject.cmake" >"$build.configure.log" 2>&1 ||
         { cat "$build.configure.log" >&2; exit 1; }
 fi
 cmake --build "$build" -j "$jobs" --target tallowmere_web >&2
@@ -33,7 +33,7 @@ cmake --build "$build" -j "$jobs" --target tallowmere_web >&2
 rm -rf "$site"
 mkdir -p "$site"
 cp "$build/apps/web/tallowmere.js" "$build/apps/web/tallowmere.wasm" "$build/apps/web/tallowmere.data" "$site/"
-cp web/index.html web/loader.js "$site/"
+cp browser/index.html browser/loader.js "$site/"
 # The loader's bar counts bytes against these sizes (a compressed download does not tell them).
 {
     echo '{"files": {'
