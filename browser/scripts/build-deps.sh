@@ -129,10 +129,59 @@ build_freetype() {
     cmake --install "$2" >&2
 }
 
+# SDL2 from its own Emscripten configuration (include/SDL_config_emscripten.h, which SDL_config.h picks
+# for this compiler) and the sources of the subsystems and the backends it names, compiled directly: its
+# CMake configuration runs some three hundred checks, each a compile and a link with emcc, which cost
+# minutes on a small machine and settle nothing that file does not already say.
 build_libsdl2() {
-    em_cmake "$1" "$2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-    cmake --build "$2" -j "$jobs" >&2
-    cmake --install "$2" >&2
+    local source=$1 build=$2 version=$3
+    local dirs=("" /atomic /audio /cpuinfo /dynapi /events /file /haptic /joystick /libm /locale /misc /power
+                /render /sensor /stdlib /thread /timer /video /audio/disk /audio/dummy /audio/emscripten
+                /filesystem/emscripten /haptic/dummy /hidapi /joystick/emscripten /joystick/virtual
+                /loadso/dlopen /locale/emscripten /main/dummy /misc/emscripten /power/emscripten
+                /render/opengles2 /render/software /sensor/dummy /thread/generic /timer/unix /video/dummy
+                /video/emscripten /video/yuv2rgb)
+    local d sources=()
+    for d in "${dirs[@]}"; do
+        sources+=("$source/src$d"/*.c)
+    done
+    mkdir -p "$build/obj"
+    printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c \
+        'o="$1/obj/$(echo "${2#$3/src/}" | tr / _).o"; emcc -O2 -w -I"$3/include" -c "$2" -o "$o" || exit 255' \
+        _ "$build" {} "$source"
+    mkdir -p "$prefix/lib" "$prefix/include/SDL2" "$prefix/lib/cmake/SDL2"
+    rm -f "$prefix/lib/libSDL2.a"
+    emar rcs "$prefix/lib/libSDL2.a" "$build"/obj/*.o
+    install -m644 "$source"/include/*.h -t "$prefix/include/SDL2"
+    # The package file the engine's and SDL2_ttf's find_package(SDL2) read.
+    local cmake_dir="$prefix/lib/cmake/SDL2"
+    cat >"$cmake_dir/SDL2Config.cmake" <<CMAKE
+# SDL2 $version for WebAssembly, static (written by build-deps.sh).
+get_filename_component(_sdl2_prefix "\${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+set(SDL2_VERSION $version)
+if(NOT TARGET SDL2::SDL2-static)
+    add_library(SDL2::SDL2-static STATIC IMPORTED)
+    set_target_properties(SDL2::SDL2-static PROPERTIES
+        IMPORTED_LOCATION "\${_sdl2_prefix}/lib/libSDL2.a"
+        INTERFACE_INCLUDE_DIRECTORIES "\${_sdl2_prefix}/include;\${_sdl2_prefix}/include/SDL2")
+endif()
+if(NOT TARGET SDL2::SDL2)
+    add_library(SDL2::SDL2 INTERFACE IMPORTED)
+    set_target_properties(SDL2::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES SDL2::SDL2-static)
+endif()
+set(SDL2_LIBRARIES SDL2::SDL2)
+set(SDL2_INCLUDE_DIRS "\${_sdl2_prefix}/include;\${_sdl2_prefix}/include/SDL2")
+CMAKE
+    cat >"$cmake_dir/SDL2ConfigVersion.cmake" <<CMAKE
+set(PACKAGE_VERSION $version)
+set(PACKAGE_VERSION_COMPATIBLE FALSE)
+if(NOT PACKAGE_FIND_VERSION VERSION_GREATER PACKAGE_VERSION AND PACKAGE_FIND_VERSION_MAJOR EQUAL 2)
+    set(PACKAGE_VERSION_COMPATIBLE TRUE)
+    if(PACKAGE_FIND_VERSION VERSION_EQUAL PACKAGE_VERSION)
+        set(PACKAGE_VERSION_EXACT TRUE)
+    endif()
+endif()
+CMAKE
 }
 
 build_libsdl2_ttf() {
@@ -200,7 +249,8 @@ for name in "${packages[@]}"; do
     started=$SECONDS
     rm -rf "$work/$name"
     mkdir -p "$work/$name"
-    "build_${name//[-.]/_}" "$folder" "$work/$name" "${version#*:}"
+    upstream=${version#*:}
+    "build_${name//[-.]/_}" "$folder" "$work/$name" "${upstream%%+*}"
     echo "$version" >"$stamp"
     log "$name built in $((SECONDS - started)) s"
 done

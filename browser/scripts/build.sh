@@ -19,15 +19,14 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 TALLOWMERE_JOBS=$jobs browser/scripts/build-deps.sh "$deps"
 
 prefix="$deps/prefix"
-if [ ! -f "$build/build.ninja" ]; then
-    emcmake cmake -S "$root" -B "$build" -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        -DCMAKE_CXX_FLAGS="-fexceptions" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" \
-        -DTALLOWMERE_TESTS=OFF -DTALLOWMERE_BENCHMARKS=OFF \
-        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DTALLOWMERE_WEB_DEPS="$prefix" \
-        -DCMAKE_PROJECT_INCLUDE="$root/browser/cmake/WebProject.cmake" >"$build.configure.log" 2>&1 ||
-        { cat "$build.configure.log" >&2; exit 1; }
-fi
+# Configured every time, as scripts/build.sh does (a moment once the compiler checks are cached).
+emcmake cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS="-fexceptions" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" \
+    -DTALLOWMERE_TESTS=OFF -DTALLOWMERE_BENCHMARKS=OFF \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DTALLOWMERE_WEB_DEPS="$prefix" \
+    -DCMAKE_PROJECT_INCLUDE="$root/browser/cmake/WebProject.cmake" >"$build.configure.log" 2>&1 ||
+    { cat "$build.configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" --target tallowmere_web >&2
 
 rm -rf "$site"

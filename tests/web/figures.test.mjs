@@ -1,7 +1,7 @@
 // The browser build's figures, printed for the record: the download size of the page's files, the time
 // to the first interactive frame, and frames per second of level 8 played by the bot in headless chromium
 // against the native offscreen build on the same machine (software rendering on both sides: SwiftShader
-// and Mesa's llvmpipe). The frame-rate runs play 10 seconds of game time each, back to back under a fixed
+// and Mesa's llvmpipe). The frame-rate runs play 4 seconds of game time each, back to back under a fixed
 // delta, so they take as long as the renderers need.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -15,7 +15,7 @@ import { openGame, root, site, startBrowser } from './browser.mjs';
 const nativeGame = process.env.TALLOWMERE_NATIVE_GAME || path.join(root, 'build/release/apps/game/tallowmere');
 // Level 8 is index 7; the same seed and fixed delta on both sides.
 const level8 = { level: 7, seed: 8, dt: 1 / 60 };
-const seconds = 10;
+const seconds = 4;
 
 function figure(name, value, unit = '') {
   // One line each, easy to find in a CI log.
