@@ -69,6 +69,27 @@ describe('the game in a browser', () => {
     await game.close();
   });
 
+  test('a hidden page pauses the game and keeps what it saved in the browser storage', async () => {
+    const game = await openGame(env, '?seed=6&level=2');
+    await game.tap(...startPoint);
+    // The page as the browser leaves it when the player switches away (document.hidden is read-only, so
+    // the test shadows it before the event).
+    const setHidden = (hidden) => game.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await game.waitForLine('Paused (the page was hidden)', 10000);
+    // The store is saved at the pause and copied to the browser's storage at once.
+    await game.persisted();
+    const saved = JSON.parse(await game.readData('prefs.json'));
+    assert.equal(saved.values.Level.int, 2);
+    await setHidden(false);
+    await game.waitForLine('Resumed', 10000);
+    await game.close();
+  });
+
   test('with ?bot=1 the bot wins level 1', async () => {
     const game = await openGame(env, '?bot=1&seed=3');
     const decided = await game.waitForLine('Bot: the run of level 0 was decided');
