@@ -114,7 +114,6 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 
 } // namespace Fallback
 
-
 #if TALLOWMERE_STD_FLOAT_CHARS
 std::to_chars_result ToChars(char* first, char* last, float value) {
     return std::to_chars(first, last, value);

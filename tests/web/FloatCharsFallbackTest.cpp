@@ -48,12 +48,14 @@ T BitsTo(uint64_t bits) {
 } // namespace
 
 TEST(FloatCharsFallback, ShortestTextIsTheStandardLibrarysForEdgeValues) {
-    const float floats[] = {1.0f, 0.1f, 1.5f, 75.0f, -3.0f, 100.0f, 1e7f, 1.234567e7f, 1e-5f, 123456.7f,
-                            3.4028235e38f, 1.17549435e-38f, 1.4e-45f, 0.3f, 2.5e-3f, 16777216.0f, -0.0f};
+    const float floats[] = {1.0f,     0.1f,        1.5f,    75.0f,       -3.0f,         100.0f,
+                            1e7f,     1.234567e7f, 1e-5f,   123456.7f,   3.4028235e38f, 1.17549435e-38f,
+                            1.4e-45f, 0.3f,        2.5e-3f, 16777216.0f, -0.0f};
     for (float f : floats)
         EXPECT_EQ(Ours(f), Std(f)) << "float " << Std(f);
-    const double doubles[] = {0.1, 1.0 / 3.0, 1e22, 1e23, 5e-324, 1.7976931348623157e308, 123.456, 0.000123,
-                              9007199254740993.0, 1e15, 1e16, 1e21, 4.35, -2.5e-7};
+    const double doubles[] = {
+        0.1,  1.0 / 3.0, 1e22, 1e23, 5e-324, 1.7976931348623157e308, 123.456, 0.000123, 9007199254740993.0,
+        1e15, 1e16,      1e21, 4.35, -2.5e-7};
     for (double d : doubles)
         EXPECT_EQ(Ours(d), Std(d)) << "double " << Std(d);
 }
@@ -84,9 +86,10 @@ TEST(FloatCharsFallback, ParsingAcceptsAndRefusesWhatTheStandardLibraryDoes) {
     struct Case {
         const char* text;
     };
-    const Case cases[] = {{"1.5"},  {"-0.25"}, {"1e3"},   {"2E-2"},  {".5"},   {"5."},    {"inf"},  {"-Infinity"},
-                          {"nan"},  {"+1"},    {" 1"},    {"0x10"},  {"1e"},   {"abc"},   {""},     {"-"},
-                          {"1e400"}, {"1e-400"}, {"12abc"}, {"0.1e+2"}, {"-.e1"}, {"1.5 "},  {"00012"}, {"1e+"}};
+    const Case cases[] = {{"1.5"},   {"-0.25"},     {"1e3"},  {"2E-2"}, {".5"},    {"5."},
+                          {"inf"},   {"-Infinity"}, {"nan"},  {"+1"},   {" 1"},    {"0x10"},
+                          {"1e"},    {"abc"},       {""},     {"-"},    {"1e400"}, {"1e-400"},
+                          {"12abc"}, {"0.1e+2"},    {"-.e1"}, {"1.5 "}, {"00012"}, {"1e+"}};
     for (const Case& c : cases) {
         const char* end = c.text + std::strlen(c.text);
         double ours = 42.0, theirs = 42.0;

@@ -55,6 +55,23 @@ describe('the game in a browser', () => {
     await game.close();
   });
 
+  test('a bad page address is shown on the page instead of the game', async () => {
+    const context = await env.browser.createBrowserContext();
+    const page = await context.newPage();
+    const cases = [
+      // The loader knows which of the native options a page takes...
+      ['?level=2&record=x.jsonl', /options the game does not know: record/],
+      // ...and the native parser checks their values.
+      ['?level=two', /The game could not start: .*--level/],
+    ];
+    for (const [query, expected] of cases) {
+      await page.goto(env.server.url + query);
+      await page.waitForSelector('#status.error', { timeout: 60000 });
+      assert.match(await page.$eval('#status', (e) => e.textContent), expected, query);
+    }
+    await context.close();
+  });
+
   test('a touch through the protocol starts level 1', async () => {
     const game = await openGame(env, '?seed=2');
     assert.equal(await game.readData('analytics.jsonl').then((t) => (t || '').includes('"status":"start"')), false);

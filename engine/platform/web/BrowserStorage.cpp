@@ -2,11 +2,11 @@
 
 #include <emscripten.h>
 
-
 namespace Tallowmere::Engine::Web {
 
 bool BrowserStorage::IsAvailable() {
-    return EM_ASM_INT({ return Module['tallowmereStorage'] && Module['tallowmereStorage'].available ? 1 : 0; });
+    return EM_ASM_INT(
+        { return Module['tallowmereStorage'] && Module['tallowmereStorage'].available ? 1 : 0; });
 }
 
 std::string BrowserStorage::Problem() {

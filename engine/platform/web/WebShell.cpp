@@ -65,7 +65,8 @@ std::string JsonText(const std::string& text) {
 // One run, from the services to the last frame. Lives as long as the page (the shell owns it).
 class WebShell::Session {
 public:
-    Session(LaunchOptions options, std::function<void(World&)>& build) : m_options(std::move(options)), m_build(build) {}
+    Session(LaunchOptions options, std::function<void(World&)>& build)
+        : m_options(std::move(options)), m_build(build) {}
     ~Session();
 
     int Start();
@@ -147,7 +148,8 @@ int WebShell::Session::Start() {
 
 void WebShell::Session::StartServices() {
     Application::ResetRunState();
-    DataFiles::UseFolder(m_options.dataDir.empty() ? std::string(BrowserStorage::kFolder) : m_options.dataDir);
+    DataFiles::UseFolder(m_options.dataDir.empty() ? std::string(BrowserStorage::kFolder)
+                                                   : m_options.dataDir);
     if (!BrowserStorage::IsAvailable()) {
         // Nothing is written back, so whatever the browser holds stays as it was.
         Application::SetCanPersistData(false);
@@ -170,8 +172,8 @@ bool WebShell::Session::OpenVideo() {
     double cssWidth = Screen::kDefaultWidth, cssHeight = Screen::kDefaultHeight;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     std::string error;
-    if (!m_video.Open(false, std::max(1, static_cast<int>(cssWidth)), std::max(1, static_cast<int>(cssHeight)),
-                      error)) {
+    if (!m_video.Open(false, std::max(1, static_cast<int>(cssWidth)),
+                      std::max(1, static_cast<int>(cssHeight)), error)) {
         Fail("cannot draw in this browser: " + error);
         return false;
     }
@@ -217,7 +219,8 @@ void WebShell::Session::FrameCallback(void* session) {
     static_cast<Session*>(session)->Frame();
 }
 
-EM_BOOL WebShell::Session::VisibilityCallback(int, const EmscriptenVisibilityChangeEvent* event, void* session) {
+EM_BOOL WebShell::Session::VisibilityCallback(int, const EmscriptenVisibilityChangeEvent* event,
+                                              void* session) {
     static_cast<Session*>(session)->SetHidden(event->hidden);
     return EM_FALSE;
 }
@@ -232,8 +235,8 @@ void WebShell::Session::Frame() {
     }
     const double start = emscripten_get_now();
     double delta = m_options.fixedDt > 0.0 ? m_options.fixedDt
-                   : m_first             ? 1.0 / 60.0 // the first frame counts as a nominal 60 Hz frame
-                                         : (start - m_lastStart) / 1000.0;
+                   : m_first               ? 1.0 / 60.0 // the first frame counts as a nominal 60 Hz frame
+                                           : (start - m_lastStart) / 1000.0;
     if (!(delta > 0.0)) delta = 1e-6;
     m_lastStart = start;
 
@@ -268,7 +271,8 @@ void WebShell::Session::Pump() {
 void WebShell::Session::Handle(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT) {
         // Focus and visibility come from the page (SetHidden); a resized canvas is a new screen size.
-        if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED && e.window.event != SDL_WINDOWEVENT_RESIZED) return;
+        if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED && e.window.event != SDL_WINDOWEVENT_RESIZED)
+            return;
         int w = 0, h = 0;
         m_video.DrawableSize(w, h);
         if (w > 0 && h > 0 && (w != m_screenWidth || h != m_screenHeight)) {
