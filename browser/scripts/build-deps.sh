@@ -30,29 +30,33 @@ apt_private=(-o Dir::Etc::SourceParts="$apt_dir" -o Dir::Etc::SourceList=/dev/nu
 
 log() { echo "web deps: $*" >&2; }
 
-# The machine's own Debian entry, with deb-src instead of deb.
+# The machine's own Debian entries (the archive and its security updates), with deb-src instead of deb.
 write_sources_list() {
     local file="$apt_dir/debian-src.sources"
-    [ -f "$file" ] && return
+    [ -s "$file" ] || [ -s "$apt_dir/debian-src.list" ] && return
     local system=/etc/apt/sources.list.d/debian.sources
     if [ -f "$system" ]; then
-        awk 'BEGIN{RS=""; ORS="\n\n"} /URIs:[^\n]*debian(\n|$| )/ || /URIs:[^\n]*\/debian\n/ {
-                 sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$system" > "$file"
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
+             /(^|\n)Types:[^\n]*deb/ && /(^|\n)URIs:[^\n]*debian/ {
+                 sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$system" >"$file"
     fi
     if [ ! -s "$file" ]; then
-        # A machine with the one-line format: take its first Debian line.
-        local line
-        line=$(grep -hE '^deb +(\[[^]]*\] +)?https?://[^ ]*/debian/? ' /etc/apt/sources.list 2>/dev/null | head -n1 || true)
-        [ -n "$line" ] || { echo "error: no Debian entry found in /etc/apt to read the sources from" >&2; exit 1; }
-        echo "deb-src${line#deb}" > "$apt_dir/debian-src.list"
+        # A machine with the one-line format.
         rm -f "$file"
-        return
+        grep -hE '^deb +(\[[^]]*\] +)?[a-z]+://[^ ]*debian' /etc/apt/sources.list 2>/dev/null |
+            sed 's/^deb /deb-src /' >"$apt_dir/debian-src.list" || true
+        [ -s "$apt_dir/debian-src.list" ] ||
+            { echo "error: no Debian entry found in /etc/apt to read the sources from" >&2; exit 1; }
     fi
 }
 
-# Version of a source package as the private lists name it.
+# Version of a source package as the private lists name it: the newest of the suites.
 source_version() {
-    apt-cache "${apt_private[@]}" showsrc "$1" 2>/dev/null | awk '/^Version:/{print $2; exit}'
+    local v best=""
+    for v in $(apt-cache "${apt_private[@]}" showsrc "$1" 2>/dev/null | awk '/^Version:/ { print $2 }'); do
+        if [ -z "$best" ] || dpkg --compare-versions "$v" gt "$best"; then best=$v; fi
+    done
+    echo "$best"
 }
 
 updated=0
@@ -76,15 +80,13 @@ unpack() {
         version=$(source_version "$name")
     fi
     [ -n "$version" ] || { echo "error: Debian has no source package $name" >&2; exit 1; }
-    local upstream=${version#*:}
-    upstream=${upstream%-*}
-    folder="$src/$name-$upstream"
+    # The Debian revision is in the folder's name: a new one is unpacked afresh, with its own patches.
+    local plain=${version#*:}
+    folder="$src/$name-$plain"
     if [ ! -f "$folder/.unpacked" ]; then
         rm -rf "$folder"
         (cd "$src" && apt-get "${apt_private[@]}" -qq source --download-only "$name=$version" >&2)
-        local dsc
-        dsc=$(ls "$src/${name}_${upstream}"*.dsc | head -n1)
-        dpkg-source -x "$dsc" "$folder" >/dev/null
+        dpkg-source -x "$src/${name}_${plain}.dsc" "$folder" >/dev/null
         touch "$folder/.unpacked"
     fi
     echo "$folder"
