@@ -234,6 +234,10 @@ void WebShell::Session::Frame() {
         return;
     }
     const double start = emscripten_get_now();
+    // The target frame rate holds as in a window: a 120 Hz screen calls twice as often as a 60 Hz game
+    // runs. Callbacks come at the screen's rate with some jitter, hence the margin.
+    const int fps = Application::TargetFrameRate();
+    if (m_options.fixedDt <= 0.0 && !m_first && fps > 0 && start - m_lastStart < 0.8 * 1000.0 / fps) return;
     double delta = m_options.fixedDt > 0.0 ? m_options.fixedDt
                    : m_first               ? 1.0 / 60.0 // the first frame counts as a nominal 60 Hz frame
                                            : (start - m_lastStart) / 1000.0;
