@@ -57,24 +57,29 @@ std::to_chars_result Shortest(char* first, char* last, T value) {
     return Copy(first, last, fixed.size() <= scientific.size() ? fixed : scientific);
 }
 
-// What std::from_chars accepts: no leading space or '+', no "0x".
+// Whether the text starts as std::from_chars accepts: no leading space or '+'.
 bool Acceptable(const char* first, const char* last) {
     if (first == last) return false;
     const char* p = first;
     if (*p == '-') ++p;
     if (p == last) return false;
-    if (std::isdigit(static_cast<unsigned char>(*p))) {
-        return !(p + 1 < last && *p == '0' && (p[1] == 'x' || p[1] == 'X'));
-    }
+    if (std::isdigit(static_cast<unsigned char>(*p))) return true;
     if (*p == '.') return p + 1 < last && std::isdigit(static_cast<unsigned char>(p[1]));
     const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
     return c == 'i' || c == 'n';
 }
 
+// std::from_chars reads no hexadecimal: "0x10" is the number 0 followed by "x10".
+const char* DecimalEnd(const char* first, const char* last) {
+    const char* p = first + (*first == '-' ? 1 : 0);
+    if (last - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return p + 1;
+    return last;
+}
+
 template <class T>
 std::from_chars_result Parse(const char* first, const char* last, T& value) {
     if (!Acceptable(first, last)) return {first, std::errc::invalid_argument};
-    const std::string text(first, last);
+    const std::string text(first, DecimalEnd(first, last));
     char* end = nullptr;
     errno = 0;
     T parsed;

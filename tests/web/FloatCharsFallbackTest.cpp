@@ -65,9 +65,13 @@ TEST(FloatCharsFallback, ShortestTextIsTheStandardLibrarysForRandomValues) {
     std::mt19937_64 random(20240611);
     for (int i = 0; i < 20000; ++i) {
         const float f = BitsTo<float>(random());
-        if (std::isfinite(f)) ASSERT_EQ(Ours(f), Std(f));
+        if (std::isfinite(f)) {
+            ASSERT_EQ(Ours(f), Std(f));
+        }
         const double d = BitsTo<double>(random());
-        if (std::isfinite(d)) ASSERT_EQ(Ours(d), Std(d));
+        if (std::isfinite(d)) {
+            ASSERT_EQ(Ours(d), Std(d));
+        }
     }
 }
 
@@ -97,12 +101,18 @@ TEST(FloatCharsFallback, ParsingAcceptsAndRefusesWhatTheStandardLibraryDoes) {
         auto b = std::from_chars(c.text, end, theirs);
         EXPECT_EQ(a.ec, b.ec) << '"' << c.text << '"';
         EXPECT_EQ(a.ptr - c.text, b.ptr - c.text) << '"' << c.text << '"';
-        if (a.ec == std::errc() && !std::isnan(theirs)) EXPECT_EQ(ours, theirs) << '"' << c.text << '"';
-        if (a.ec != std::errc()) EXPECT_EQ(ours, 42.0) << "an error leaves the value: \"" << c.text << '"';
+        if (a.ec == std::errc() && !std::isnan(theirs)) {
+            EXPECT_EQ(ours, theirs) << '"' << c.text << '"';
+        }
+        if (a.ec != std::errc()) {
+            EXPECT_EQ(ours, 42.0) << "an error leaves the value: \"" << c.text << '"';
+        }
         float oursF = 42.0f, theirsF = 42.0f;
         auto af = FloatChars::Fallback::FromChars(c.text, end, oursF);
         auto bf = std::from_chars(c.text, end, theirsF);
         EXPECT_EQ(af.ec, bf.ec) << "float \"" << c.text << '"';
-        if (af.ec == std::errc() && !std::isnan(theirsF)) EXPECT_EQ(oursF, theirsF) << '"' << c.text << '"';
+        if (af.ec == std::errc() && !std::isnan(theirsF)) {
+            EXPECT_EQ(oursF, theirsF) << '"' << c.text << '"';
+        }
     }
 }
