@@ -23,8 +23,8 @@
 
   // The native binary's options that make sense in a page: ?level=3&bot=1&seed=42. A flag is on for
   // 1, true, yes or an empty value.
-  var valueOptions = { level: '--level', seed: '--seed', 'fixed-dt': '--fixed-dt', frames: '--frames',
-                       seconds: '--seconds' };
+  var valueOptions = { level: '--level', seed: '--seed', game: '--game', 'fixed-dt': '--fixed-dt',
+                       frames: '--frames', seconds: '--seconds' };
   var flagOptions = { bot: '--bot' };
   function commandLine(search) {
     var args = [];

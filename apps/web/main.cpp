@@ -1,17 +1,20 @@
-// The browser entry: the game binary's main for the page. The page turns its address (?level=3&bot=1)
-// into the same command line the native binary takes; this registers every type content may name and
-// starts the web shell with the main scene, then returns while the browser runs the frames.
+// The browser entry: the game binary's main for the page. The page turns its address (?level=3&bot=1,
+// ?game=screens) into the same command line the native binary takes; this registers every type content
+// may name and starts the web shell with the chosen game, then returns while the browser runs the frames.
 
 #include "apps/game/AllTypes.h"
-#include "apps/game/GameBootstrap.h"
+#include "apps/game/GameRegistry.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/web/WebShell.h"
 
-#include <cstdio>
 #include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 using namespace Tallowmere::Engine;
 
@@ -32,13 +35,17 @@ void ReportBadAddress(const std::string& error) {
 int main(int argc, char** argv) {
     Tallowmere::Apps::RegisterAllTypes(TypeRegistry::Global());
     Application::SetContentRoot(kContentRoot);
-    LaunchOptions::ParseResult parsed = LaunchOptions::Parse(argc, argv);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string gameError;
+    const Tallowmere::Apps::GameEntry* game = Tallowmere::Apps::TakeGameChoice(arguments, gameError);
+    LaunchOptions::ParseResult parsed = LaunchOptions::Parse(arguments);
+    if (!game) parsed.error = gameError;
     if (!parsed.error.empty()) {
         ReportBadAddress(parsed.error);
         return 2;
     }
     // The page lives as long as the tab: the shell must outlive main.
     static Web::WebShell shell(parsed.options);
-    shell.SetContentBuilder(Tallowmere::Apps::BuildGame);
+    shell.SetContentBuilder(game->build);
     return shell.Start();
 }

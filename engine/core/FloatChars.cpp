@@ -1,5 +1,6 @@
 #include "engine/core/FloatChars.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -35,23 +36,42 @@ T Read(const char* text) {
     }
 }
 
-// As std::to_chars without a format: the fewest significant digits that read back to the value (printf
-// rounds correctly, so the first precision that does is also the closest such text), written fixed or
-// in scientific notation, whichever is shorter (fixed on a tie).
+// The fewest significant digits that read back to the value, in scientific notation as printf writes it
+// (at least two exponent digits, as std::to_chars does). printf rounds correctly, so the first precision
+// that reads back is also the closest such text.
 template <class T>
-std::to_chars_result Shortest(char* first, char* last, T value) {
-    if (std::isnan(value)) return Copy(first, last, std::signbit(value) ? "-nan" : "nan");
-    if (std::isinf(value)) return Copy(first, last, value < 0 ? "-inf" : "inf");
-    if (value == 0) return Copy(first, last, std::signbit(value) ? "-0" : "0");
+std::string ShortestScientific(T value) {
     const int maxDigits = std::numeric_limits<T>::max_digits10;
     std::string scientific;
-    int digits = 1;
-    for (; digits <= maxDigits; ++digits) {
+    for (int digits = 1; digits <= maxDigits; ++digits) {
         scientific = Printf("%.*e", digits - 1, static_cast<double>(value));
         if (Read<T>(scientific.c_str()) == value) break;
     }
-    // printf writes at least two exponent digits, as std::to_chars does.
-    const int exponent = std::atoi(scientific.c_str() + scientific.find('e') + 1);
+    return scientific;
+}
+
+std::string NonFinite(double value) {
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
+template <class T>
+std::to_chars_result Scientific(char* first, char* last, T value) {
+    if (!std::isfinite(value)) return Copy(first, last, NonFinite(value));
+    return Copy(first, last, ShortestScientific(value));
+}
+
+// As std::to_chars without a format: the shortest digits, written fixed or in scientific notation,
+// whichever is shorter (fixed on a tie).
+template <class T>
+std::to_chars_result Shortest(char* first, char* last, T value) {
+    if (!std::isfinite(value)) return Copy(first, last, NonFinite(value));
+    if (value == 0) return Copy(first, last, std::signbit(value) ? "-0" : "0");
+    const std::string scientific = ShortestScientific(value);
+    const size_t e = scientific.find('e');
+    const int digits = static_cast<int>(std::count_if(scientific.begin(), scientific.begin() + e,
+                                                      [](char c) { return c >= '0' && c <= '9'; }));
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
     const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
     const std::string fixed = Printf("%.*f", decimals, static_cast<double>(value));
     return Copy(first, last, fixed.size() <= scientific.size() ? fixed : scientific);
@@ -105,9 +125,14 @@ std::to_chars_result ToChars(char* first, char* last, float value) {
 std::to_chars_result ToChars(char* first, char* last, double value) {
     return Shortest(first, last, value);
 }
+std::to_chars_result ToCharsScientific(char* first, char* last, float value) {
+    return Scientific(first, last, value);
+}
+std::to_chars_result ToCharsScientific(char* first, char* last, double value) {
+    return Scientific(first, last, value);
+}
 std::to_chars_result ToCharsFixed(char* first, char* last, double value, int decimals) {
-    if (std::isnan(value)) return Copy(first, last, std::signbit(value) ? "-nan" : "nan");
-    if (std::isinf(value)) return Copy(first, last, value < 0 ? "-inf" : "inf");
+    if (!std::isfinite(value)) return Copy(first, last, NonFinite(value));
     return Copy(first, last, Printf("%.*f", decimals, value));
 }
 std::from_chars_result FromChars(const char* first, const char* last, float& value) {
@@ -126,6 +151,12 @@ std::to_chars_result ToChars(char* first, char* last, float value) {
 std::to_chars_result ToChars(char* first, char* last, double value) {
     return std::to_chars(first, last, value);
 }
+std::to_chars_result ToCharsScientific(char* first, char* last, float value) {
+    return std::to_chars(first, last, value, std::chars_format::scientific);
+}
+std::to_chars_result ToCharsScientific(char* first, char* last, double value) {
+    return std::to_chars(first, last, value, std::chars_format::scientific);
+}
 std::to_chars_result ToCharsFixed(char* first, char* last, double value, int decimals) {
     return std::to_chars(first, last, value, std::chars_format::fixed, decimals);
 }
@@ -142,6 +173,12 @@ std::to_chars_result ToChars(char* first, char* last, float value) {
 }
 std::to_chars_result ToChars(char* first, char* last, double value) {
     return Fallback::ToChars(first, last, value);
+}
+std::to_chars_result ToCharsScientific(char* first, char* last, float value) {
+    return Fallback::ToCharsScientific(first, last, value);
+}
+std::to_chars_result ToCharsScientific(char* first, char* last, double value) {
+    return Fallback::ToCharsScientific(first, last, value);
 }
 std::to_chars_result ToCharsFixed(char* first, char* last, double value, int decimals) {
     return Fallback::ToCharsFixed(first, last, value, decimals);

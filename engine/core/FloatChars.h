@@ -20,6 +20,9 @@ namespace Tallowmere::Engine::FloatChars {
 // The shortest text that reads back to `value` ("1.5", "1e+20", "-0.001"); the buffer must hold it.
 std::to_chars_result ToChars(char* first, char* last, float value);
 std::to_chars_result ToChars(char* first, char* last, double value);
+// The same shortest digits, always in scientific notation ("1.5e+00", "1.2345679e+08").
+std::to_chars_result ToCharsScientific(char* first, char* last, float value);
+std::to_chars_result ToCharsScientific(char* first, char* last, double value);
 // `decimals` digits after the point ("3.14").
 std::to_chars_result ToCharsFixed(char* first, char* last, double value, int decimals);
 
@@ -32,6 +35,8 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 namespace Fallback {
 std::to_chars_result ToChars(char* first, char* last, float value);
 std::to_chars_result ToChars(char* first, char* last, double value);
+std::to_chars_result ToCharsScientific(char* first, char* last, float value);
+std::to_chars_result ToCharsScientific(char* first, char* last, double value);
 std::to_chars_result ToCharsFixed(char* first, char* last, double value, int decimals);
 std::from_chars_result FromChars(const char* first, const char* last, float& value);
 std::from_chars_result FromChars(const char* first, const char* last, double& value);

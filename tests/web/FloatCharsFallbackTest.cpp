@@ -33,6 +33,22 @@ std::string Ours(T value) {
     return std::string(buffer, r.ptr);
 }
 
+// The shortest digits in scientific notation, as the engine's number texts start from.
+template <class T>
+std::string StdScientific(T value) {
+    char buffer[128];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return std::string(buffer, r.ptr);
+}
+
+template <class T>
+std::string OursScientific(T value) {
+    char buffer[128];
+    auto r = FloatChars::Fallback::ToCharsScientific(buffer, buffer + sizeof buffer, value);
+    EXPECT_EQ(r.ec, std::errc());
+    return std::string(buffer, r.ptr);
+}
+
 template <class T>
 T BitsTo(uint64_t bits) {
     T value;
@@ -51,13 +67,17 @@ TEST(FloatCharsFallback, ShortestTextIsTheStandardLibrarysForEdgeValues) {
     const float floats[] = {1.0f,     0.1f,        1.5f,    75.0f,       -3.0f,         100.0f,
                             1e7f,     1.234567e7f, 1e-5f,   123456.7f,   3.4028235e38f, 1.17549435e-38f,
                             1.4e-45f, 0.3f,        2.5e-3f, 16777216.0f, -0.0f};
-    for (float f : floats)
+    for (float f : floats) {
         EXPECT_EQ(Ours(f), Std(f)) << "float " << Std(f);
+        EXPECT_EQ(OursScientific(f), StdScientific(f)) << "float " << Std(f);
+    }
     const double doubles[] = {
         0.1,  1.0 / 3.0, 1e22, 1e23, 5e-324, 1.7976931348623157e308, 123.456, 0.000123, 9007199254740993.0,
         1e15, 1e16,      1e21, 4.35, -2.5e-7};
-    for (double d : doubles)
+    for (double d : doubles) {
         EXPECT_EQ(Ours(d), Std(d)) << "double " << Std(d);
+        EXPECT_EQ(OursScientific(d), StdScientific(d)) << "double " << Std(d);
+    }
 }
 
 // Random bit patterns cover every exponent, the tie between fixed and scientific notation included.
@@ -67,10 +87,12 @@ TEST(FloatCharsFallback, ShortestTextIsTheStandardLibrarysForRandomValues) {
         const float f = BitsTo<float>(random());
         if (std::isfinite(f)) {
             ASSERT_EQ(Ours(f), Std(f));
+            ASSERT_EQ(OursScientific(f), StdScientific(f));
         }
         const double d = BitsTo<double>(random());
         if (std::isfinite(d)) {
             ASSERT_EQ(Ours(d), Std(d));
+            ASSERT_EQ(OursScientific(d), StdScientific(d));
         }
     }
 }
