@@ -102,6 +102,13 @@ void NodeMapProgress::Load() {
         levels->SetExperience(Engine::PlayerPrefs::GetInt(ExperienceKey(), 0), false);
     }
     m_loaded = true;
+    int open = 0;
+    for (const Engine::Ref<UnlockableNode>& ref : Nodes)
+        if (StateOf(ref.Get()) == MapNodeState::Open) ++open;
+    // One line a start, so that a run's log tells what it found saved.
+    Engine::Log::Info(Engine::Text::Format("NodeMapProgress {0}: {1} won, {2} open of {3} places", Name(), WonCount(),
+                                           open, Nodes.size()),
+                      this);
     OnProgressChanged.Invoke();
 }
 

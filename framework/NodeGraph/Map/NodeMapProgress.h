@@ -51,7 +51,8 @@ public:
     // map is an error (std::invalid_argument).
     std::vector<UnlockableNode*> Win(UnlockableNode* node);
 
-    // Reads the saved states and experience over the authored start.
+    // Reads the saved states and experience over the authored start, and logs what it found
+    // ("NodeMapProgress ArenaMap: 2 won, 3 open of 9 places").
     void Load();
     // Writes the states and experience and makes them durable; false when the store could not keep them
     // or the progress was never loaded.

@@ -4,106 +4,20 @@
 // and shows the level and experience, and the progress survives a restart of the app, or starts as
 // authored when the saved store is damaged.
 
-#include "framework/FrameworkRegistration.h"
-#include "framework/NodeGraph/LevelUpSystem/ExperienceLabel.h"
-#include "framework/NodeGraph/LevelUpSystem/LevelHandler.h"
-#include "framework/NodeGraph/Map/NodeMapProgress.h"
-#include "framework/NodeGraph/Map/NodeMapView.h"
+#include "tests/framework/NodeGraph/ArenaMapFixture.h"
 
 #include "engine/content/ContentCheck.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/content/Instantiate.h"
-#include "engine/content/MemoryContentFiles.h"
-#include "engine/content/TypeRegistry.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UIImage.h"
-#include "engine/ui/UIText.h"
-#include "tests/engine/platform/TempFolder.h"
-#include "tests/engine/ui/UITestFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 using namespace Tallowmere::Engine;
 using namespace Tallowmere::NodeGraph;
-using Tallowmere::LevelUpSystem::ExperienceLabel;
-using Tallowmere::LevelUpSystem::LevelHandler;
-using Tallowmere::Testing::TempFolder;
-using Tallowmere::Testing::UIFixture;
 
 namespace {
 
-constexpr const char* kMapFile = "samples/arena/map/arena-map.json";
-
-std::filesystem::path ContentRoot() {
-    const char* source = std::getenv("TALLOWMERE_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
-}
-
-class ArenaMapTest : public UIFixture {
-protected:
-    ArenaMapTest() {
-        Tallowmere::RegisterFrameworkTypes(TypeRegistry::Global());
-        files = std::make_shared<MemoryContentFiles>();
-        files->Add(kMapFile, TempFolder::Read(ContentRoot() / kMapFile));
-        ContentLibrary::SetMain(std::make_shared<ContentLibrary>(files));
-        PlayerPrefs::Open(prefsFolder.Path().string());
-        Start();
-    }
-    ~ArenaMapTest() override {
-        host.reset();
-        world.reset();
-        ContentLibrary::SetMain(nullptr);
-        PlayerPrefs::Close();
-    }
-
-    // The map screen over an event system, after its first frame.
-    void Start() {
-        UIFactory::CreateEventSystem();
-        map = InstantiateTemplate(kMapFile);
-        Step();
-        progress = map->GetComponent<NodeMapProgress>();
-        view = map->GetComponentInChildren<NodeMapView>();
-        levels = map->GetComponent<LevelHandler>();
-    }
-    // The app is killed and started again: nothing more is saved, the store is read back from disk.
-    void Restart() {
-        host.reset();
-        world.reset();
-        PlayerPrefs::Close();
-        PlayerPrefs::Open(prefsFolder.Path().string());
-        world = std::make_unique<World>();
-        host = std::make_unique<Host>(*world);
-        host->SetFixedDelta(kFrame);
-        Start();
-    }
-
-    UnlockableNode* Arena(const char* name) const {
-        return map->transform()->Find(std::string("Places/") + name)->GetComponent<UnlockableNode>();
-    }
-    MapNodeState State(const char* name) const { return progress->StateOf(Arena(name)); }
-    // The arenas in each state, by name, in map order.
-    std::string InState(MapNodeState state) const {
-        std::string names;
-        for (const Ref<UnlockableNode>& arena : progress->Nodes)
-            if (progress->StateOf(arena.Get()) == state) names += (names.empty() ? "" : ", ") + arena->Name();
-        return names;
-    }
-    Color MarkerColor(const char* name) const { return view->MarkerOf(Arena(name))->color; }
-    std::string ExperienceText() const {
-        return map->transform()->Find("MapScreen/Experience")->GetComponent<UIText>()->text;
-    }
-
-    TempFolder prefsFolder;
-    std::shared_ptr<MemoryContentFiles> files;
-    GameObject* map = nullptr;
-    NodeMapProgress* progress = nullptr;
-    NodeMapView* view = nullptr;
-    LevelHandler* levels = nullptr;
-};
+using ArenaMapTest = Tallowmere::Testing::ArenaMapFixture;
 
 TEST_F(ArenaMapTest, TheShippedMapPassesTheContentCheck) {
     const ContentCheckReport report = CheckContent(files, TypeRegistry::Global());
@@ -172,6 +86,7 @@ TEST_F(ArenaMapTest, ProgressSurvivesARestart) {
     Restart();
     EXPECT_EQ(InState(MapNodeState::Won), "Sandpit, Bridge");
     EXPECT_EQ(InState(MapNodeState::Open), "Old Well, Bog, Crossroads");
+    EXPECT_EQ(log.Count(LogLevel::Info, "NodeMapProgress ArenaMap: 2 won, 3 open of 9 places"), 1);
     EXPECT_EQ(levels->Experience, 250);
     EXPECT_EQ(levels->Level, 1);
     EXPECT_EQ(MarkerColor("Bridge"), view->wonColor);
