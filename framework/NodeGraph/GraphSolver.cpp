@@ -70,11 +70,12 @@ public:
         std::vector<size_t> nextCandidate(n, 0);
         std::vector<char> onPath(n, 0);
 
-        auto abort = [&] {
+        // A stopped search keeps what it met; the result is moved out, never copied.
+        auto stopped = [&] {
             result.answer = CycleSearchAnswer::Aborted;
-            return result;
+            return true;
         };
-        if (result.expansions >= m_limits.maxExpansions) return abort();
+        if (result.expansions >= m_limits.maxExpansions && stopped()) return result;
         ++result.expansions;
         path[0] = static_cast<uint32_t>(m_startIndex);
         pack(0, path[0]);
@@ -85,7 +86,7 @@ public:
             const size_t last = path[static_cast<size_t>(depth)];
             if (static_cast<size_t>(depth) + 1 == n) {
                 if (m_closesCycle[last]) {
-                    if (result.cycleCount >= m_limits.maxResults) return abort();
+                    if (result.cycleCount >= m_limits.maxResults && stopped()) return result;
                     ++result.cycleCount;
                     if (m_keepCycles) {
                         if (result.cycleBlocks.empty() ||
@@ -110,7 +111,7 @@ public:
                 --depth;
                 continue;
             }
-            if (result.expansions >= m_limits.maxExpansions) return abort();
+            if (result.expansions >= m_limits.maxExpansions && stopped()) return result;
             ++result.expansions;
             const uint32_t chosen = candidates[next++];
             ++depth;

@@ -45,6 +45,12 @@ int NodeMapProgress::WonCount() const {
     return static_cast<int>(std::count(m_won.begin(), m_won.end(), 1));
 }
 
+UnlockableNode* NodeMapProgress::NextToPlay() const {
+    for (const Engine::Ref<UnlockableNode>& ref : Nodes)
+        if (StateOf(ref.Get()) == MapNodeState::Open) return ref.Get();
+    return nullptr;
+}
+
 std::string NodeMapProgress::KeyOf(const UnlockableNode* node) const {
     return SaveKey + "." + (node ? node->Name() : std::string("null"));
 }
@@ -106,8 +112,8 @@ void NodeMapProgress::Load() {
     for (const Engine::Ref<UnlockableNode>& ref : Nodes)
         if (StateOf(ref.Get()) == MapNodeState::Open) ++open;
     // One line a start, so that a run's log tells what it found saved.
-    Engine::Log::Info(Engine::Text::Format("NodeMapProgress {0}: {1} won, {2} open of {3} places", Name(), WonCount(),
-                                           open, Nodes.size()),
+    Engine::Log::Info(Engine::Text::Format("NodeMapProgress {0}: {1} won, {2} open of {3} places", Name(),
+                                           WonCount(), open, Nodes.size()),
                       this);
     OnProgressChanged.Invoke();
 }

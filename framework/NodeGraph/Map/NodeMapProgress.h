@@ -45,6 +45,8 @@ public:
     MapNodeState StateOf(const UnlockableNode* node) const;
     bool IsWon(const UnlockableNode* node) const { return StateOf(node) == MapNodeState::Won; }
     int WonCount() const;
+    // The first open place not yet won, in map order (what a bot plays next); nullptr when there is none.
+    UnlockableNode* NextToPlay() const;
 
     // Marks an open place won, opens the neighbours that may open now (in link order; they are returned)
     // and saves. A locked place cannot be won: a warning, and nothing changes. A node that is not on the

@@ -48,7 +48,9 @@ TEST_F(ArenaMapTest, TheFirstArenaIsOpenAndTheRestLocked) {
 }
 
 TEST_F(ArenaMapTest, WinningOpensTheNeighboursThatHaveEnoughOpenNeighbours) {
+    EXPECT_EQ(progress->NextToPlay(), Arena("Sandpit"));
     std::vector<UnlockableNode*> opened = progress->Win(Arena("Sandpit"));
+    EXPECT_EQ(progress->NextToPlay(), Arena("Bridge")) << "the first open arena not won, in map order";
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0]->Name(), "Bridge");
     EXPECT_EQ(opened[1]->Name(), "Old Well");
