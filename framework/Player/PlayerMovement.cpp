@@ -70,7 +70,10 @@ void PlayerMovement::UpdateRayLayout() {
     const RayLayout layout = LayoutFor(bounds.Size().z);
     _verticalRayCount = layout.count;
     _verticalRaySpacing = layout.spacing;
-    _raycastOrigin = bounds.Min();
+    // The rays start at the middle height and reach as deep as from the bottom: a landing body sinks a
+    // little into the ground for a few steps, and a ray starting inside the ground would not see it.
+    _raycastOrigin = Engine::Vector3(bounds.Min().x, bounds.center.y, bounds.Min().z);
+    m_rayLength = bounds.extents.y + kRayLength;
 }
 
 bool PlayerMovement::CheckGround() {
@@ -80,7 +83,7 @@ bool PlayerMovement::CheckGround() {
         const Engine::Vector3 origin = _raycastOrigin + kForward * (_verticalRaySpacing * static_cast<float>(i));
         Engine::RaycastHit hit;
         // Triggers (coins, pads, the finish) are never ground, and must not hide the ground beneath them.
-        if (Engine::Physics::Raycast(origin, kDown, hit, kRayLength, groundCheckLayerMask,
+        if (Engine::Physics::Raycast(origin, kDown, hit, m_rayLength, groundCheckLayerMask,
                                      Engine::QueryTriggerInteraction::Ignore))
             return true;
     }

@@ -17,9 +17,9 @@ namespace Tallowmere::Player {
 
 class PlayerStates;
 
-// Runs the runner forward (world +z) and finds the ground under it, once per physics step: a row of short
-// rays straight down from just inside the bottom of its box collider, laid along the run, tells whether
-// it stands on something that is not a trigger; below RunSpeed a forward force pushes it on. It does
+// Runs the runner forward (world +z) and finds the ground under it, once per physics step: a row of rays
+// straight down, laid along the run just inside its box collider and reaching 0.1 below it, tells
+// whether it stands on something that is not a trigger; below RunSpeed a forward force pushes it on. It does
 // nothing while the game manager's run has not started (Initialized, or no game manager, or a manager
 // that keeps no run state) or while another system has taken the movement over. Needs a Rigidbody and a
 // BoxCollider on its object; one of the runner's five components, reached through PlayerMovement::I.
@@ -32,7 +32,7 @@ public:
     static constexpr float _skinWidth = 0.015f;
     // Wanted distance between two ground rays.
     static constexpr float _rayGap = 0.2f;
-    // How far below the origins the rays reach (0.1 below the collider).
+    // How far below the shrunk collider's bottom the rays reach (0.1 below the collider).
     static constexpr float kRayLength = 0.115f;
     // An upward speed x step above this skips the ground check: the runner is taking off.
     static constexpr float kRisingStep = 0.1f;
@@ -55,7 +55,8 @@ public:
     // While true this component does nothing: another system moves the runner.
     bool _isMovementOverriden = false;
 
-    // The ground rays of the last step: how many, how far apart, and where the first starts.
+    // The ground rays of the last step: how many, how far apart, and where the first starts (the shrunk
+    // bounds' minimum x and z, at their middle height).
     int _verticalRayCount = 0;
     float _verticalRaySpacing = 0.0f;
     Engine::Vector3 _raycastOrigin{0.0f};
@@ -92,6 +93,7 @@ private:
     PlayerStates* StatesComponent() const;
 
     Engine::Ref<PlayerStates> _states;
+    float m_rayLength = kRayLength;
 };
 
 } // namespace Tallowmere::Player
