@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/LaunchOptions.h"
+#include "framework/LevelGenerator/GenerateLevelsCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
         if (args.empty()) args.push_back(contentRoot);
         return RunCheckContent(args, std::cout, TypeRegistry::Global());
     }
+    // `generate-levels SCENE_OR_TEMPLATE [--seed N]` fills level containers (an authoring command).
+    if (argc > 1 && std::strcmp(argv[1], "generate-levels") == 0)
+        return Tallowmere::LevelGeneration::RunGenerateLevels({argv + 2, argv + argc}, std::cout);
     LaunchOptions::ParseResult parsed = LaunchOptions::Parse(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "error: %s\n\n%s", parsed.error.c_str(), LaunchOptions::Usage(program).c_str());
