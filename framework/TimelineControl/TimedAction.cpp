@@ -1,6 +1,8 @@
 #include "framework/TimelineControl/TimedAction.h"
 
-#include "framework/CameraSystem/CamController.h"
+#include "framework/TimelineControl/RigMotionController.h"
+
+#include "framework/CameraSystem/MotionController.h"
 
 #include "engine/content/TypeBuilder.h"
 
@@ -15,9 +17,8 @@ void TimedAction::Reflect(Engine::TypeBuilder<TimedAction>& t) {
 
 void TimedAction::StartAction() {
     // Without a camera rig there is nothing to take over; the action still runs (and finds nothing).
-    if (CameraSystem::CamController* cam = CameraSystem::CamController::I.Get())
-        if (CameraSystem::MotionController* controller = cam->Controller())
-            controller->isCameraMovementOverriden = true;
+    if (CameraSystem::MotionController* controller = RigMotionController())
+        controller->isCameraMovementOverriden = true;
     Execute();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/TimelineControl/TimelineDriver.h"
 
-#include "framework/CameraSystem/CamController.h"
+#include "framework/TimelineControl/RigMotionController.h"
+
 #include "framework/CameraSystem/MotionController.h"
 
 #include "engine/content/TypeBuilder.h"
@@ -13,13 +14,6 @@ namespace Tallowmere::TimelineControl {
 void TimelineDriver::Reflect(Engine::TypeBuilder<TimelineDriver>& t) {
     t.Field("timeline", &TimelineDriver::timeline);
 }
-
-namespace {
-CameraSystem::MotionController* RigController() {
-    CameraSystem::CamController* cam = CameraSystem::CamController::I.Get();
-    return cam ? cam->Controller() : nullptr;
-}
-} // namespace
 
 void TimelineDriver::Awake() {
     if (!timeline) timeline = GetComponent<TimelineController>();
@@ -103,7 +97,7 @@ bool TimelineDriver::Advance(StartedGroup& started) {
 
 void TimelineDriver::StartAction(TimedAction& action, StartedGroup& started) {
     action.IsExecutionConditionMet = true;
-    CameraSystem::MotionController* controller = RigController();
+    CameraSystem::MotionController* controller = RigMotionController();
     const bool wasOverridden = controller && controller->isCameraMovementOverriden;
     action.StartAction();
     // Only an override this driver's action took is given back: someone else's stays theirs.

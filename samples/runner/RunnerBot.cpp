@@ -85,7 +85,8 @@ void RunnerBot::JumpIfNeeded() {
     for (size_t i = 0; i < m_hazards.size(); ++i) {
         if (m_jumped[i] || !m_hazards[i]) continue;
         const float ahead = m_hazards[i]->transform()->Position().z - front;
-        if (ahead < jumpDistanceMin || ahead > jumpDistance) continue;
+        const float nearest = m_hazards[i]->isObstacle ? obstacleDistanceMin : gapDistanceMin;
+        if (ahead < nearest || ahead > jumpDistance) continue;
         m_jumped[i] = true;
         Tap(Vector2(static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.4f));
         ++m_jumps;

@@ -32,10 +32,12 @@ public:
 
     // Unscaled seconds a level is left (its fade and camera intro) before the start tap.
     float settleTime = 3.8f;
-    // A hazard whose near edge is this far ahead of the runner's front, or nearer (but not behind it),
-    // is jumped.
-    float jumpDistance = 1.6f;
-    float jumpDistanceMin = 0.2f;
+    // A hazard whose near edge is this far ahead of the runner's front, or nearer, is jumped; an obstacle
+    // not nearer than obstacleDistanceMin (the jump must rise above it first), a gap not nearer than
+    // gapDistanceMin.
+    float jumpDistance = 3.0f;
+    float obstacleDistanceMin = 1.6f;
+    float gapDistanceMin = 0.05f;
     // Unscaled seconds the result screen is shown before the bot taps on.
     float resultPause = 0.8f;
 

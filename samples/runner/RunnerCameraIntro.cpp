@@ -6,6 +6,7 @@
 #include "framework/CameraSystem/CamController.h"
 #include "framework/CameraSystem/MotionController.h"
 #include "framework/CameraSystem/Providers/MotPosGetTarget.h"
+#include "framework/TimelineControl/RigMotionController.h"
 #include "framework/TimelineControl/TimelineDriver.h"
 
 #include "engine/content/TypeBuilder.h"
@@ -40,7 +41,7 @@ void RunnerCameraIntro::Awake() {
     aim->otherTargets.push_back(runner);
     aim->_targetNo = 0;
     aim->currentTarget = aim->otherTargets.front();
-    if (CameraSystem::MotionController* controller = CameraSystem::CamController::I->Controller()) {
+    if (CameraSystem::MotionController* controller = TimelineControl::RigMotionController()) {
         controller->GoToDesiredPositionImmediately();
         controller->GoToDesiredRotationImmediately();
     }

@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+
 namespace Tallowmere::Runner {
 
 void RunnerJump::Reflect(Engine::TypeBuilder<RunnerJump>& t) {
@@ -55,7 +57,11 @@ bool RunnerJump::Jump() {
     if (!m_movement || !m_movement->_isGrounded || !m_movement->_rb) return false;
     if (m_lastJumpStep == Engine::Time::FixedTime()) return false;
     m_lastJumpStep = Engine::Time::FixedTime();
-    m_movement->_rb->AddForce(Engine::Vector3(0.0f, jumpSpeed, 0.0f), Engine::ForceMode::VelocityChange);
+    // The ground is found a little before the feet touch it: a runner still coming down gets the same
+    // take-off as one standing.
+    Engine::Rigidbody& body = *m_movement->_rb;
+    const float falling = std::min(body.Velocity().y, 0.0f);
+    body.AddForce(Engine::Vector3(0.0f, jumpSpeed - falling, 0.0f), Engine::ForceMode::VelocityChange);
     if (Player::PlayerStates* states = Player::PlayerStates::I.Get()) states->SetCurrentState(Player::States::Jump);
     ++m_jumps;
     return true;

@@ -18,7 +18,8 @@ class PlayerMovement;
 namespace Tallowmere::Runner {
 
 // The runner's jump, which the kit leaves to the game: a tap (or the space key) while running on the
-// ground adds an upward velocity change of jumpSpeed. The tap that starts a run does not jump, and one
+// ground adds an upward velocity change of jumpSpeed (plus what cancels a fall that has not quite
+// landed). The tap that starts a run does not jump, and one
 // jump needs one physics step before the next (the ground check runs in the step). On the runner's
 // object, beside the kit's components.
 class RunnerJump final : public Core::LevelBehaviour {

@@ -1,0 +1,64 @@
+#pragma once
+// The runner sample's shipped scene in a headless world with a fixed 60 Hz delta, started at a chosen
+// level, with the runner's bot when a test wants it.
+
+#include "apps/game/AllTypes.h"
+#include "samples/runner/RunnerBot.h"
+#include "samples/runner/RunnerGameManager.h"
+#include "samples/runner/RunnerLevel.h"
+#include "samples/runner/RunnerSample.h"
+
+#include "framework/Player/PlayerMovement.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/DiskContentFiles.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/LaunchOptions.h"
+
+#include "tests/support/WorldFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace Tallowmere::Testing {
+
+class RunnerSampleFixture : public WorldFixture {
+protected:
+    RunnerSampleFixture() {
+        Apps::RegisterAllTypes(Engine::TypeRegistry::Global());
+        const char* source = std::getenv("TALLOWMERE_SOURCE_DIR");
+        auto disk = std::make_shared<Engine::DiskContentFiles>(std::filesystem::path(source ? source : ".") / "content");
+        Engine::ContentLibrary::SetMain(std::make_shared<Engine::ContentLibrary>(disk));
+    }
+    ~RunnerSampleFixture() override {
+        Engine::LaunchOptions::SetCurrent(Engine::LaunchOptions{});
+        Engine::ContentLibrary::SetMain(nullptr);
+    }
+
+    // The scene, starting at `level`; the bot plays when asked.
+    void Start(int level, bool withBot) {
+        Engine::LaunchOptions options;
+        options.level = level;
+        Engine::LaunchOptions::SetCurrent(options);
+        Runner::BuildRunner(*world);
+        if (withBot) bot = static_cast<Runner::RunnerBot*>(world->AddModule(std::make_unique<Runner::RunnerBot>(*world)));
+        Step();
+    }
+    Runner::RunnerGameManager* Manager() const { return Runner::RunnerGameManager::Current(); }
+    Core::RunState State() const { return Manager()->CurrentRunState(); }
+    // Steps until the run is decided or `seconds` of game time have passed; whether it was decided.
+    bool RunUntilDecided(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            Step();
+            if (State() == Core::RunState::RunEnding) return true;
+        }
+        return false;
+    }
+    Engine::Vector3 RunnerPosition() const { return Player::PlayerMovement::I->transform()->Position(); }
+
+    Runner::RunnerBot* bot = nullptr;
+};
+
+} // namespace Tallowmere::Testing
