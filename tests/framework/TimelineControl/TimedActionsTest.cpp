@@ -199,6 +199,17 @@ TEST_F(TimedActionsTest, DisablingOrDestroyingTheDriverEndsItsActionsAndGivesThe
     }
 }
 
+TEST_F(TimedActionsTest, ACameraControllerThatNamesNoMotionControllerLendsTheOneOnItsObject) {
+    CameraSystem::CamController::I->SetController(nullptr);
+    auto* orbit = Action<RotateAround>(Group(), "Orbit");
+    orbit->Duration = 0.3f;
+    timelineObject->SetActive(true);
+    Step();
+    EXPECT_TRUE(Overridden());
+    StepSeconds(0.5);
+    EXPECT_FALSE(Overridden());
+}
+
 TEST_F(TimedActionsTest, AnOverrideTakenBySomeoneElseIsLeftToThem) {
     controller->isCameraMovementOverriden = true;
     auto* orbit = Action<RotateAround>(Group(), "Orbit");

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-#include <cstdio>
 
 using namespace Tallowmere;
 using Tallowmere::Testing::RunnerSampleFixture;
@@ -22,7 +21,7 @@ TEST_P(RunnerPlayTest, TheBotFinishesTheLevel) {
     ASSERT_TRUE(RunUntilDecided(60.0)) << "at z " << RunnerPosition().z;
     EXPECT_TRUE(Manager()->LastRunWon()) << "at z " << RunnerPosition().z << ", " << bot->Jumps() << " jumps";
     EXPECT_GT(Manager()->RunCoins(), 0);
-    std::printf("level %d: %d jumps, %d coins, %.1f m\n", GetParam(), bot->Jumps(), Manager()->RunCoins(), RunnerPosition().z);
+    EXPECT_EQ(log.CountLevel(Engine::LogLevel::Error), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedLevels, RunnerPlayTest, ::testing::Range(0, 4));
@@ -33,7 +32,7 @@ TEST_F(RunnerSampleFixture, ARunnerLeftAloneAfterTheStartIsLost) {
     Manager()->StartRun();
     ASSERT_TRUE(RunUntilDecided(30.0));
     EXPECT_FALSE(Manager()->LastRunWon());
-    for (auto& e : log.entries) std::printf("%d %s\n", (int)e.level, e.text.c_str());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "level False"), 1);
 }
 
 } // namespace
