@@ -200,7 +200,7 @@ TEST_F(TimedActionsTest, DisablingOrDestroyingTheDriverEndsItsActionsAndGivesThe
 }
 
 TEST_F(TimedActionsTest, ACameraControllerThatNamesNoMotionControllerLendsTheOneOnItsObject) {
-    CameraSystem::CamController::I->SetController(nullptr);
+    Tallowmere::CameraSystem::CamController::I->SetController(nullptr);
     auto* orbit = Action<RotateAround>(Group(), "Orbit");
     orbit->Duration = 0.3f;
     timelineObject->SetActive(true);
