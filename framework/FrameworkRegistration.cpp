@@ -73,6 +73,7 @@
 #include "framework/Core/Utilities/SetStartingSpeed.h"
 #include "framework/Core/Utilities/SinusMovement.h"
 #include "framework/Core/Utilities/SleepRigidbodyOnStart.h"
+#include "framework/Core/Utilities/SpriteRandomization.h"
 #include "framework/LevelGenerator/ContainerEditorData.h"
 #include "framework/LevelGenerator/LevelContainer.h"
 #include "framework/LevelGenerator/LevelGenerator.h"
@@ -161,6 +162,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<Core::SetStartingSpeed, Component>();
     types.Register<Core::SleepRigidbodyOnStart, Component>();
     types.Register<Core::DisableRendererAtStart, Component>();
+    types.Register<Core::SpriteRandomization, Component>();
 
     // Resource kinds, holders and the experience keeper. A holder's resources are owned values named by
     // "$type".
