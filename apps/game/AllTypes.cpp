@@ -23,7 +23,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterPlatformTypes(types);
     RegisterFrameworkTypes(types);
     Game::RegisterGameTypes(types);
-    Runner::RegisterRunnerTypes(types);
+    Samples::Runner::RegisterRunnerTypes(types);
     // Content names the game's sounds too (an audio source's clip, a PlayOneShot argument).
     Game::GameSounds::Register();
 }

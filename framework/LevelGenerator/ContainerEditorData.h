@@ -21,7 +21,9 @@ public:
 
     SegmentDictionary segmentEditorDict;
 
-    bool HasDataFor(const Engine::TemplateRef<>& segment) const { return segmentEditorDict.ContainsKey(segment); }
+    bool HasDataFor(const Engine::TemplateRef<>& segment) const {
+        return segmentEditorDict.ContainsKey(segment);
+    }
     // Inserts or replaces.
     void AddDataFor(const Engine::TemplateRef<>& segment, const SegmentEditorData& data) {
         segmentEditorDict.Set(segment, data);

@@ -41,7 +41,8 @@ std::optional<std::string> ContentRelative(const std::string& arg, std::string& 
     const fs::path onDisk = fs::weakly_canonical(arg, ec);
     if (!ec && fs::is_regular_file(onDisk, ec)) {
         const fs::path relative = onDisk.lexically_relative(root);
-        if (!relative.empty() && *relative.begin() != "..") return Engine::ContentPath::Normalize(relative.generic_string(), error);
+        if (!relative.empty() && *relative.begin() != "..")
+            return Engine::ContentPath::Normalize(relative.generic_string(), error);
     }
     return Engine::ContentPath::Normalize(arg, error);
 }
@@ -64,7 +65,8 @@ std::vector<LevelGenerator*> FindGenerators(Engine::ContentLibrary& library, con
         roots = Engine::LoadScene(library, path, Engine::LoadSceneMode::Additive);
         break;
     default:
-        throw std::invalid_argument("'" + path + "' is not a scene or a template: name the file that holds the "
+        throw std::invalid_argument("'" + path +
+                                    "' is not a scene or a template: name the file that holds the "
                                     "LevelGenerator");
     }
     std::vector<LevelGenerator*> generators;
@@ -84,7 +86,8 @@ int RunGenerateLevels(const std::vector<std::string>& args, std::ostream& out) {
             const std::string& value = args[++i];
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
             if (ec != std::errc() || end != value.data() + value.size()) {
-                out << "generate-levels: --seed takes a whole number from 0 to 4294967295, not '" << value << "'\n";
+                out << "generate-levels: --seed takes a whole number from 0 to 4294967295, not '" << value
+                    << "'\n";
                 return 2;
             }
         } else if (args[i] == "-h" || args[i] == "--help" || !target.empty() || args[i].starts_with("-")) {

@@ -53,8 +53,8 @@ void CheckPattern(const LevelPattern& pattern, const std::string& usedBy) {
     for (size_t i = 0; i < pattern.levelModules.size(); ++i) {
         const WeightedLevelModule& entry = pattern.levelModules[i];
         if (entry.weight < 0)
-            Fail(Engine::Text::Format("Level generation: module {0} of {1} has the negative weight {2}", i, name,
-                                      entry.weight));
+            Fail(Engine::Text::Format("Level generation: module {0} of {1} has the negative weight {2}", i,
+                                      name, entry.weight));
         total += entry.weight;
         // A missing module is reported when the pattern is cleared and never chosen.
         if (entry.module) CheckModule(*entry.module, " (module " + std::to_string(i) + " of " + name + ")");
@@ -79,9 +79,10 @@ void CheckGeneration(const LevelGenerator& generator) {
         for (int column = 0; column < ColumnCount(recipe.templates); ++column) {
             const auto* cell = CellAt(recipe.templates, row, column);
             if (!cell || !*cell || !seen.insert(cell->Get()).second) continue;
-            const std::string usedBy = Engine::Text::Format(" (row {0}, column {1} of the level template '{2}')",
-                                                            row, column, EntryName(recipe));
-            if (const auto* module = dynamic_cast<const LevelModule*>(cell->Get())) CheckModule(*module, usedBy);
+            const std::string usedBy = Engine::Text::Format(
+                " (row {0}, column {1} of the level template '{2}')", row, column, EntryName(recipe));
+            if (const auto* module = dynamic_cast<const LevelModule*>(cell->Get()))
+                CheckModule(*module, usedBy);
             if (const auto* pattern = dynamic_cast<const LevelPattern*>(cell->Get()))
                 CheckPattern(*pattern, usedBy);
         }
@@ -93,8 +94,9 @@ void CheckRandomIntervals(const LevelGenerator& generator, int levelCount) {
     for (size_t i = 0; i < generator.randomLevelIntervals.size(); ++i) {
         const LevelInterval& interval = generator.randomLevelIntervals[i];
         if (interval.end >= levelCount)
-            Fail(Engine::Text::Format("{0}[{1}] ({2} .. {3}) is out of range: the container will hold {4} levels",
-                                      field, i, interval.start, interval.end, levelCount));
+            Fail(Engine::Text::Format(
+                "{0}[{1}] ({2} .. {3}) is out of range: the container will hold {4} levels", field, i,
+                interval.start, interval.end, levelCount));
     }
 }
 

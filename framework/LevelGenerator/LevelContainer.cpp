@@ -18,8 +18,8 @@ LevelContainer::LevelContainer() : levelObjects(MakeGrid<Engine::TemplateRef<>>(
 
 std::vector<Engine::TemplateRef<>> LevelContainer::GetLevelSegments(int levelIndex) const {
     if (levelIndex < 0 || levelIndex >= LevelCount())
-        throw std::out_of_range(Engine::Text::Format("Level {0} is not in the level container '{1}' ({2} levels)",
-                                                     levelIndex, Name(), LevelCount()));
+        throw std::out_of_range(Engine::Text::Format(
+            "Level {0} is not in the level container '{1}' ({2} levels)", levelIndex, Name(), LevelCount()));
     std::vector<Engine::TemplateRef<>> segments;
     for (int row = 0; row < RowCount(levelObjects); ++row)
         if (const auto* cell = CellAt(levelObjects, row, levelIndex); cell && cell->IsSet())

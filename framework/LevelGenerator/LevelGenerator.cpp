@@ -115,8 +115,8 @@ std::optional<std::vector<Engine::TemplateRef<>>> LevelGenerator::GetLevel(int l
     // A negative index, or a random interval reaching past the container, names no level: reading it
     // would go outside the grid.
     if (index < 0 || index >= levelContainer->LevelCount()) {
-        Engine::Log::Error(Engine::Text::Format("Level {0} is not in the level container ({1} levels).", index,
-                                                levelContainer->LevelCount()),
+        Engine::Log::Error(Engine::Text::Format("Level {0} is not in the level container ({1} levels).",
+                                                index, levelContainer->LevelCount()),
                            this);
         return std::nullopt;
     }

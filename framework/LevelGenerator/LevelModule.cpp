@@ -41,8 +41,9 @@ void LevelModule::ClearIndex() {
 
 bool LevelModule::IsActiveAtIndex(int levelIndex) const {
     if (activeIntervals.empty()) return true;
-    return std::any_of(activeIntervals.begin(), activeIntervals.end(),
-                       [levelIndex](const LevelInterval& interval) { return interval.IsInRange(levelIndex); });
+    return std::any_of(
+        activeIntervals.begin(), activeIntervals.end(),
+        [levelIndex](const LevelInterval& interval) { return interval.IsInRange(levelIndex); });
 }
 
 } // namespace Tallowmere::LevelGeneration

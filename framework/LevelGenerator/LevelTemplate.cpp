@@ -28,7 +28,8 @@ LevelGrid<Engine::TemplateRef<>> LevelTemplate::GetTemplateMatrix(int repeatTime
                 const auto* cell = CellAt(templates, j, k);
                 if (!cell || !*cell) continue;
                 const int level = k + r * columns;
-                result[static_cast<size_t>(j)][static_cast<size_t>(level)] = (*cell)->GetSegmentTemplate(level);
+                result[static_cast<size_t>(j)][static_cast<size_t>(level)] =
+                    (*cell)->GetSegmentTemplate(level);
             }
     return result;
 }

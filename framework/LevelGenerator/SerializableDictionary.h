@@ -62,8 +62,8 @@ private:
         return static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
     }
     [[noreturn]] static void ThrowMissing(const K& key) {
-        throw std::out_of_range(Engine::Text::Format("Key {0} not found in {1}!", KeyText(key),
-                                                     "SerializableDictionary"));
+        throw std::out_of_range(
+            Engine::Text::Format("Key {0} not found in {1}!", KeyText(key), "SerializableDictionary"));
     }
     static std::string KeyText(const K& key) {
         if constexpr (requires { Engine::Text::ToText(key); }) {

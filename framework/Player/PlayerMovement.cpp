@@ -80,7 +80,8 @@ bool PlayerMovement::CheckGround() {
     UpdateRayLayout();
     if (!_boxCollider) return false;
     for (int i = 0; i < _verticalRayCount; ++i) {
-        const Engine::Vector3 origin = _raycastOrigin + kForward * (_verticalRaySpacing * static_cast<float>(i));
+        const Engine::Vector3 origin =
+            _raycastOrigin + kForward * (_verticalRaySpacing * static_cast<float>(i));
         Engine::RaycastHit hit;
         // Triggers (coins, pads, the finish) are never ground, and must not hide the ground beneath them.
         if (Engine::Physics::Raycast(origin, kDown, hit, m_rayLength, groundCheckLayerMask,

@@ -24,7 +24,8 @@ void NextCameraTarget::Start() {
 void NextCameraTarget::Execute() {
     FindProvider();
     if (!_camGetPosition) {
-        Engine::Log::Warning("NextCameraTarget found no MotPosGetTarget on the camera controller's object.", this);
+        Engine::Log::Warning("NextCameraTarget found no MotPosGetTarget on the camera controller's object.",
+                             this);
         return;
     }
     _camGetPosition->NextTarget();

@@ -38,9 +38,10 @@ void RotateAround::Execute() {
     FindRig();
     Engine::Camera* camera = CameraSystem::CamController::MainCamera();
     if (!camera || !_positionProvider) {
-        Engine::Log::Warning("RotateAround found no camera, or no position provider on the camera controller's "
-                             "object: nothing to orbit.",
-                             this);
+        Engine::Log::Warning(
+            "RotateAround found no camera, or no position provider on the camera controller's "
+            "object: nothing to orbit.",
+            this);
         return;
     }
     StopSequence(m_orbit);
@@ -56,13 +57,15 @@ Engine::Sequence RotateAround::Orbit(Engine::Transform* camera) {
     const float radius = glm::length(offsetXZ);
     // The heading of the offset as the length-and-direction helper counts it (0 along +z, 90 along +x),
     // so that the circle starts where the camera is: 180 for a camera straight behind the target.
-    const float startingAngle = radius > 0.0f ? std::atan2(offsetXZ.x, offsetXZ.y) * Engine::Mathf::Rad2Deg : 0.0f;
+    const float startingAngle =
+        radius > 0.0f ? std::atan2(offsetXZ.x, offsetXZ.y) * Engine::Mathf::Rad2Deg : 0.0f;
     const Engine::Vector3 position = camera->Position();
     Engine::Log::Info(Engine::Text::Format("offsetXZ: {0}", offsetXZ), this);
     Engine::Log::Info(Engine::Text::Format("targetXZ: {0}", Engine::Vector2(position.x, position.z)), this);
     Engine::Log::Info(Engine::Text::Format("startingAngle: {0}", startingAngle), this);
     if (Duration > 0.0f && radius <= 1e-5f) {
-        Engine::Log::Warning("RotateAround has no distance from its target to orbit at: the camera stays.", this);
+        Engine::Log::Warning("RotateAround has no distance from its target to orbit at: the camera stays.",
+                             this);
         co_return;
     }
 
@@ -71,7 +74,8 @@ Engine::Sequence RotateAround::Orbit(Engine::Transform* camera) {
         time = std::min(time + Engine::Time::DeltaTime(), Duration);
         if (!cameraRef || !_positionProvider) co_return;
         const Engine::Vector3 target = _positionProvider->GetTargetPosition(camera);
-        const Engine::Vector3 around = Core::Ext::LengthdirXZ(radius, startingAngle + time / Duration * _fullCircle);
+        const Engine::Vector3 around =
+            Core::Ext::LengthdirXZ(radius, startingAngle + time / Duration * _fullCircle);
         camera->SetPosition(target + around + Engine::Vector3(0.0f, from.y, 0.0f));
         camera->LookAt(target);
         co_await Engine::WaitFrame{};

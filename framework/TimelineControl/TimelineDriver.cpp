@@ -82,7 +82,8 @@ void TimelineDriver::StartWaitingGroups() {
 bool TimelineDriver::Advance(StartedGroup& started) {
     std::vector<TimedActionGroup>& groups = timeline->TimedActionGroups;
     if (started.group >= static_cast<int>(groups.size())) return true;
-    const std::vector<Engine::Ref<TimedAction>>& actions = groups[static_cast<size_t>(started.group)].TimedActions;
+    const std::vector<Engine::Ref<TimedAction>>& actions =
+        groups[static_cast<size_t>(started.group)].TimedActions;
     while (started.next < actions.size()) {
         if (started.blocking && started.blocking->IsRunning()) break;
         started.blocking = nullptr;

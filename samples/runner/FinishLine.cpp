@@ -4,7 +4,7 @@
 
 #include "engine/content/TypeBuilder.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void FinishLine::Reflect(Engine::TypeBuilder<FinishLine>&) {}
 
@@ -12,4 +12,4 @@ void FinishLine::Interact() {
     if (RunnerGameManager* manager = RunnerGameManager::Current()) manager->FinishLevel(true);
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

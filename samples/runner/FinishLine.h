@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // The finish gate's trigger: the runner crossing it wins the level. Sits in the finish segment.
 class FinishLine final : public Engine::Component, public Player::ITriggeredByPlayer {
@@ -19,4 +19,4 @@ public:
     static void Reflect(Engine::TypeBuilder<FinishLine>& t);
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // A pad on the track that throws the runner up as it runs over it (a trigger beside the pad's body):
 // the runner's upward speed becomes launchSpeed, whatever it was, so that every pass flies the same arc
@@ -24,4 +24,4 @@ public:
     static void Reflect(Engine::TypeBuilder<JumpPad>& t);
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -9,7 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/EventSystem.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunStarter::Reflect(Engine::TypeBuilder<RunStarter>&) {}
 
@@ -22,7 +22,8 @@ void RunStarter::Start() {
 
 void RunStarter::OnDestroy() {
     if (m_subscribed)
-        if (Core::InputManager* input = Core::InputManager::I.Get()) input->OnTouchDown.Remove(this, &RunStarter::TouchDown);
+        if (Core::InputManager* input = Core::InputManager::I.Get())
+            input->OnTouchDown.Remove(this, &RunStarter::TouchDown);
 }
 
 void RunStarter::Update() {
@@ -35,4 +36,4 @@ void RunStarter::TouchDown() {
     if (RunnerGameManager* manager = RunnerGameManager::Current()) manager->StartRun();
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -7,7 +7,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // Starts the run from the start screen: a tap that is not on a button, or the space key. (The start
 // menu's own button starts it too.) In the runner scene, beside the input manager.
@@ -25,4 +25,4 @@ private:
     bool m_subscribed = false;
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -18,7 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 using namespace Engine;
 
@@ -115,7 +115,8 @@ void RunnerBot::ReadInput(World&) {
     switch (manager->CurrentRunState()) {
     case Core::RunState::Initialized:
         if (now - m_levelSince >= settleTime)
-            Tap(Vector2(static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.4f));
+            Tap(Vector2(static_cast<float>(Screen::Width()) * 0.5f,
+                        static_cast<float>(Screen::Height()) * 0.4f));
         return;
     case Core::RunState::InRun:
         JumpIfNeeded();
@@ -131,4 +132,4 @@ void RunnerBot::ReadInput(World&) {
     }
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

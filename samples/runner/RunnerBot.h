@@ -20,7 +20,7 @@ class GameObject;
 class World;
 } // namespace Tallowmere::Engine
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 class RunnerHazard;
 
@@ -67,4 +67,4 @@ private:
     static constexpr int64_t kFinger = 7000;
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerCameraIntro::Reflect(Engine::TypeBuilder<RunnerCameraIntro>& t) {
     t.Field("runner", &RunnerCameraIntro::runner);
@@ -31,7 +31,8 @@ void RunnerCameraIntro::Awake() {
     LevelBehaviour::Awake();
     CameraSystem::MotPosGetTarget* aim = RigAim();
     if (!aim || !runner) {
-        Engine::Log::Warning("The runner's camera intro needs the rig's MotPosGetTarget and the runner.", this);
+        Engine::Log::Warning("The runner's camera intro needs the rig's MotPosGetTarget and the runner.",
+                             this);
         return;
     }
     RunnerLevel* level = GetComponentInParent<RunnerLevel>();
@@ -55,4 +56,4 @@ void RunnerCameraIntro::OnLevelStarted() {
     }
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -14,7 +14,7 @@ namespace Tallowmere::TimelineControl {
 class TimelineDriver;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // Sets the camera up for a level's intro and ends it when the run starts. As the level comes to life the
 // camera rig's target-switching provider is given two targets, the finish line first and then the
@@ -33,4 +33,4 @@ public:
     static void Reflect(Engine::TypeBuilder<RunnerCameraIntro>& t);
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

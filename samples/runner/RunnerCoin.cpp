@@ -5,7 +5,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerCoin::Reflect(Engine::TypeBuilder<RunnerCoin>& t) {
     t.Field("value", &RunnerCoin::value);
@@ -20,4 +20,4 @@ void RunnerCoin::Interact() {
     gameObject()->SetActive(false);
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // A coin on the track: the runner running through its trigger picks it up once (the run's coin count
 // grows by `value`) and it disappears.
@@ -26,4 +26,4 @@ private:
     bool m_collected = false;
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -5,7 +5,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerGameManager::Reflect(Engine::TypeBuilder<RunnerGameManager>& t) {
     t.Field("LevelEndTime", &RunnerGameManager::LevelEndTime);
@@ -57,4 +57,4 @@ void RunnerGameManager::OnLevelClosed() {
     GameManagerBase::OnLevelClosed();
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

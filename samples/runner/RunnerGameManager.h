@@ -11,7 +11,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // The runner's game manager: the run state the runner kit reads (waiting on the start screen, running,
 // decided), the start of a run, the decision of a level (once per run: crossing the finish wins, a crash
@@ -55,4 +55,4 @@ private:
     int m_runCoins = 0;
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -2,11 +2,11 @@
 
 #include "engine/content/TypeBuilder.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerHazard::Reflect(Engine::TypeBuilder<RunnerHazard>& t) {
     t.Field("isObstacle", &RunnerHazard::isObstacle);
     t.Field("length", &RunnerHazard::length);
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -7,7 +7,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // Marks something on the track the runner must jump over, at its near edge: the start of a gap, or the
 // front of an obstacle (an obstacle's own collider ends the run on contact: `isObstacle`). Level data for
@@ -23,4 +23,4 @@ public:
     static void Reflect(Engine::TypeBuilder<RunnerHazard>& t);
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerJump::Reflect(Engine::TypeBuilder<RunnerJump>& t) {
     t.Field("jumpSpeed", &RunnerJump::jumpSpeed);
@@ -35,7 +35,8 @@ void RunnerJump::Start() {
 
 void RunnerJump::OnDestroy() {
     if (m_subscribed)
-        if (Core::InputManager* input = Core::InputManager::I.Get()) input->OnTouchDown.Remove(this, &RunnerJump::TouchDown);
+        if (Core::InputManager* input = Core::InputManager::I.Get())
+            input->OnTouchDown.Remove(this, &RunnerJump::TouchDown);
     LevelBehaviour::OnDestroy();
 }
 
@@ -62,9 +63,10 @@ bool RunnerJump::Jump() {
     Engine::Rigidbody& body = *m_movement->_rb;
     const float falling = std::min(body.Velocity().y, 0.0f);
     body.AddForce(Engine::Vector3(0.0f, jumpSpeed - falling, 0.0f), Engine::ForceMode::VelocityChange);
-    if (Player::PlayerStates* states = Player::PlayerStates::I.Get()) states->SetCurrentState(Player::States::Jump);
+    if (Player::PlayerStates* states = Player::PlayerStates::I.Get())
+        states->SetCurrentState(Player::States::Jump);
     ++m_jumps;
     return true;
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -15,7 +15,7 @@ namespace Tallowmere::Player {
 class PlayerMovement;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // The runner's jump, which the kit leaves to the game: a tap (or the space key) while running on the
 // ground adds an upward velocity change of jumpSpeed (plus what cancels a fall that has not quite
@@ -49,4 +49,4 @@ private:
     int m_jumps = 0;
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -14,7 +14,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/Transform.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerLevel::Reflect(Engine::TypeBuilder<RunnerLevel>& t) {
     t.Field("levelIndex", &RunnerLevel::levelIndex);
@@ -43,10 +43,15 @@ void RunnerLevel::BuildTrack() {
     float z = 0.0f;
     for (const Engine::TemplateRef<>& segment : *segments) {
         const Engine::Vector3 at = parent->TransformPoint(Engine::Vector3(0.0f, 0.0f, z));
-        Engine::GameObject* piece = Engine::Instantiate(segment, Engine::InstantiateOptions().Parent(parent).At(at));
+        Engine::GameObject* piece =
+            Engine::Instantiate(segment, Engine::InstantiateOptions().Parent(parent).At(at));
         m_segments.emplace_back(piece);
         RunnerSegment* info = piece->GetComponent<RunnerSegment>();
-        if (!info) Engine::Log::Warning(Engine::Text::Format("The segment {0} has no RunnerSegment: it counts as 0 long.", piece->Name()), piece);
+        if (!info)
+            Engine::Log::Warning(
+                Engine::Text::Format("The segment {0} has no RunnerSegment: it counts as 0 long.",
+                                     piece->Name()),
+                piece);
         z += info ? info->length : 0.0f;
         if (!m_finish)
             if (FinishLine* finish = piece->GetComponentInChildren<FinishLine>()) m_finish = finish;
@@ -60,4 +65,4 @@ float RunnerLevel::Progress(float z) const {
     return Engine::Mathf::Clamp01(z / end);
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

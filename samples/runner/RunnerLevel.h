@@ -13,7 +13,7 @@ template <class T>
 class TypeBuilder;
 } // namespace Tallowmere::Engine
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 class FinishLine;
 
@@ -51,4 +51,4 @@ private:
     bool m_built = false;
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -2,8 +2,8 @@
 
 #include "engine/content/TypeBuilder.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerObstacle::Reflect(Engine::TypeBuilder<RunnerObstacle>&) {}
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

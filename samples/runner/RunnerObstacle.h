@@ -7,7 +7,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // A solid thing on the track: a runner that touches its collider (on this object or below it) crashes
 // and loses the level.
@@ -16,4 +16,4 @@ public:
     static void Reflect(Engine::TypeBuilder<RunnerObstacle>& t);
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -15,7 +15,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerOutcome::Reflect(Engine::TypeBuilder<RunnerOutcome>& t) {
     t.Field("fallHeight", &RunnerOutcome::fallHeight);
@@ -39,14 +39,17 @@ bool RunnerOutcome::Lose(const char* why) {
 }
 
 void RunnerOutcome::Hit(const Engine::Collision& collision) {
-    if (m_crashed || !collision.collider || !collision.collider->GetComponentInParent<RunnerObstacle>()) return;
+    if (m_crashed || !collision.collider || !collision.collider->GetComponentInParent<RunnerObstacle>())
+        return;
     if (!Lose("The runner crashed.")) return;
     m_crashed = true;
-    if (Player::PlayerStates* states = Player::PlayerStates::I.Get()) states->SetCurrentState(Player::States::Death);
+    if (Player::PlayerStates* states = Player::PlayerStates::I.Get())
+        states->SetCurrentState(Player::States::Death);
     // The crash stops the run: the kit no longer pushes the runner on.
     if (m_movement) {
         m_movement->_isMovementOverriden = true;
-        if (m_movement->_rb) m_movement->_rb->SetVelocity(Engine::Vector3(0.0f, m_movement->_rb->Velocity().y, 0.0f));
+        if (m_movement->_rb)
+            m_movement->_rb->SetVelocity(Engine::Vector3(0.0f, m_movement->_rb->Velocity().y, 0.0f));
     }
 }
 
@@ -54,7 +57,8 @@ void RunnerOutcome::FixedUpdate() {
     if (m_fell || transform()->Position().y >= fallHeight) return;
     if (!Lose("The runner fell.")) return;
     m_fell = true;
-    if (Player::PlayerStates* states = Player::PlayerStates::I.Get()) states->SetCurrentState(Player::States::Fall);
+    if (Player::PlayerStates* states = Player::PlayerStates::I.Get())
+        states->SetCurrentState(Player::States::Fall);
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -13,7 +13,7 @@ namespace Tallowmere::Player {
 class PlayerMovement;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // Loses the run for the runner it sits on: touching an obstacle (a RunnerObstacle on the collider or
 // above it) is a crash, which stops the runner; dropping below fallHeight is a fall. Only a run that
@@ -41,4 +41,4 @@ private:
     bool m_fell = false;
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

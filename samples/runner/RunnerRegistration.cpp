@@ -19,7 +19,7 @@
 
 #include "engine/content/TypeRegistry.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 using Engine::Component;
 
@@ -38,4 +38,4 @@ void RegisterRunnerTypes(Engine::TypeRegistry& types) {
     types.Register<FinishLine, Component>();
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -6,8 +6,8 @@ namespace Tallowmere::Engine {
 class TypeRegistry;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RegisterRunnerTypes(Engine::TypeRegistry& types);
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

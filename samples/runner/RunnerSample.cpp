@@ -13,18 +13,19 @@
 #include <stdexcept>
 #include <string>
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void BuildRunner(Engine::World& world) {
     using namespace Engine;
     // Animation clips may drive UI alphas and fills.
     RegisterPresentationAnimatedProperties();
     if (LoadScene(ContentLibrary::Main(), kRunnerScenePath).empty())
-        throw std::runtime_error(std::string("the runner scene ") + kRunnerScenePath + " could not be loaded");
+        throw std::runtime_error(std::string("the runner scene ") + kRunnerScenePath +
+                                 " could not be loaded");
     if (LaunchOptions::Current().bot) {
         world.AddModule(std::make_unique<RunnerBot>(world));
         Log::Info("The bot plays");
     }
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

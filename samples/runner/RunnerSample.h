@@ -7,11 +7,11 @@ namespace Tallowmere::Engine {
 class World;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // The runner's scene, relative to the content root.
 inline constexpr const char* kRunnerScenePath = "samples/runner/scenes/runner.json";
 
 void BuildRunner(Engine::World& world);
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

@@ -2,10 +2,10 @@
 
 #include "engine/content/TypeBuilder.h"
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 void RunnerSegment::Reflect(Engine::TypeBuilder<RunnerSegment>& t) {
     t.Field("length", &RunnerSegment::length);
 }
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

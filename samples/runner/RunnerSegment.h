@@ -7,7 +7,7 @@ template <class T>
 class TypeBuilder;
 }
 
-namespace Tallowmere::Runner {
+namespace Tallowmere::Samples::Runner {
 
 // The root of a segment template: one piece of a runner track, `length` world units along the run
 // (world +z) from its own origin. A level lays its segments end to end.
@@ -18,4 +18,4 @@ public:
     static void Reflect(Engine::TypeBuilder<RunnerSegment>& t);
 };
 
-} // namespace Tallowmere::Runner
+} // namespace Tallowmere::Samples::Runner

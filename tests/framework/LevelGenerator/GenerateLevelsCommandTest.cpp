@@ -1,8 +1,8 @@
 // The generate-levels command on a content folder on disk: the same seed writes the same file, the
 // previous file is kept aside, and a faulty generator writes nothing.
 
-#include "framework/FrameworkRegistration.h"
 #include "framework/LevelGenerator/GenerateLevelsCommand.h"
+#include "framework/FrameworkRegistration.h"
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/TypeRegistry.h"
@@ -99,7 +99,8 @@ TEST_F(GenerateLevelsCommandTest, TheSameSeedWritesTheSameFileAndKeepsThePreviou
 }
 
 TEST_F(GenerateLevelsCommandTest, AFaultyGeneratorWritesNothing) {
-    Write("gen/container.json", R"({"asset": {"$type": "LevelContainer", "levelObjects": [["s/flat.json"]]}})");
+    Write("gen/container.json",
+          R"({"asset": {"$type": "LevelContainer", "levelObjects": [["s/flat.json"]]}})");
     Write("gen/entries.json", R"({"assets": [
   {"$id": "start", "$type": "LevelModule", "segments": []},
   {"$id": "middle", "$type": "LevelModule", "segments": [{"segmentTemplate": "s/gap.json"}]},
@@ -107,8 +108,9 @@ TEST_F(GenerateLevelsCommandTest, AFaultyGeneratorWritesNothing) {
 ]})");
     const std::string before = Read("gen/container.json");
     EXPECT_EQ(Run({"gen/generator.json"}), 1);
-    EXPECT_THAT(output, HasSubstr("the module 'gen/entries.json#start' (row 0, column 0 of the level template "
-                                  "'gen/recipe.json') has no segments"));
+    EXPECT_THAT(output,
+                HasSubstr("the module 'gen/entries.json#start' (row 0, column 0 of the level template "
+                          "'gen/recipe.json') has no segments"));
     EXPECT_EQ(Read("gen/container.json"), before);
     EXPECT_FALSE(fs::exists(folder / "gen/container.json.bak"));
 }

@@ -3,8 +3,8 @@
 
 #include "GeneratorFixture.h"
 
-#include "engine/content/MemoryContentFiles.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/MemoryContentFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -96,13 +96,21 @@ class GenerationFaultTest : public GenerationTest, public ::testing::WithParamIn
 
 const std::vector<Fault>& Faults() {
     static const std::vector<Fault> faults = {
-        {"reversed kept levels", [](auto&, LevelGenerator& g) { g.levelsToKeep = {{0, 1}, {3, 2}}; },
+        {"reversed kept levels",
+         [](auto&, LevelGenerator& g) {
+             g.levelsToKeep = {{0, 1}, {3, 2}};
+         },
          "levelsToKeep[1] (3 .. 2) is reversed"},
-        {"negative kept levels", [](auto&, LevelGenerator& g) { g.levelsToKeep = {{-1, 2}}; },
+        {"negative kept levels",
+         [](auto&, LevelGenerator& g) {
+             g.levelsToKeep = {{-1, 2}};
+         },
          "levelsToKeep[0] (-1 .. 2) is out of range"},
         {"negative repeat count", [](auto&, LevelGenerator& g) { g.repeatTime = -2; }, "repeatTime"},
         {"empty module",
-         [](GenerationTest& t, LevelGenerator& g) { g.levelTemplate->templates[1][2] = t.Module("hollow", {}); },
+         [](GenerationTest& t, LevelGenerator& g) {
+             g.levelTemplate->templates[1][2] = t.Module("hollow", {});
+         },
          "the module 'hollow' (row 1, column 2 of the level template 'recipe') has no segments"},
         {"segment without a template",
          [](GenerationTest& t, LevelGenerator& g) {
@@ -118,9 +126,11 @@ const std::vector<Fault>& Faults() {
          "activeIntervals of the module 'wall'"},
         {"negative weight",
          [](GenerationTest& t, LevelGenerator& g) {
-             g.levelTemplate->templates[1][2] = t.Pattern("crooked", {{2, t.Module("a", {"a"})}, {-1, t.Module("b", {"b"})}});
+             g.levelTemplate->templates[1][2] =
+                 t.Pattern("crooked", {{2, t.Module("a", {"a"})}, {-1, t.Module("b", {"b"})}});
          },
-         "module 1 of the pattern 'crooked' (row 1, column 2 of the level template 'recipe') has the negative weight -1"},
+         "module 1 of the pattern 'crooked' (row 1, column 2 of the level template 'recipe') has the "
+         "negative weight -1"},
         {"all weights zero",
          [](GenerationTest& t, LevelGenerator& g) {
              g.levelTemplate->templates[1][2] = t.Pattern("flat", {{0, t.Module("a", {"a"})}});
@@ -132,7 +142,10 @@ const std::vector<Fault>& Faults() {
          },
          "the module 'hollow' (module 0 of the pattern 'wrapper'"},
         {"no template", [](auto&, LevelGenerator& g) { g.levelTemplate = nullptr; }, "has no level template"},
-        {"random interval past the levels", [](auto&, LevelGenerator& g) { g.randomLevelIntervals = {{1, 9}}; },
+        {"random interval past the levels",
+         [](auto&, LevelGenerator& g) {
+             g.randomLevelIntervals = {{1, 9}};
+         },
          "randomLevelIntervals[0] (1 .. 9) is out of range: the container will hold 7 levels"},
     };
     return faults;

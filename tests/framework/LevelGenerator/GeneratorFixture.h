@@ -48,17 +48,21 @@ public:
     LevelGeneration::LevelTemplate* Template(int rows, int columns) {
         auto recipe = std::make_unique<LevelGeneration::LevelTemplate>();
         recipe->SetName("recipe");
-        recipe->templates = LevelGeneration::MakeGrid<Engine::Ref<LevelGeneration::LevelGeneratorEntry>>(rows, columns);
+        recipe->templates =
+            LevelGeneration::MakeGrid<Engine::Ref<LevelGeneration::LevelGeneratorEntry>>(rows, columns);
         return Keep(std::move(recipe));
     }
     // A container whose levels are given column by column ("" for an empty cell).
-    LevelGeneration::LevelContainer* Container(int rows, const std::vector<std::vector<std::string>>& levels) {
+    LevelGeneration::LevelContainer* Container(int rows,
+                                               const std::vector<std::vector<std::string>>& levels) {
         auto container = std::make_unique<LevelGeneration::LevelContainer>();
         container->SetName("container");
-        container->levelObjects = LevelGeneration::MakeGrid<TemplateRef>(rows, static_cast<int>(levels.size()));
+        container->levelObjects =
+            LevelGeneration::MakeGrid<TemplateRef>(rows, static_cast<int>(levels.size()));
         for (size_t level = 0; level < levels.size(); ++level)
             for (size_t row = 0; row < levels[level].size(); ++row)
-                if (!levels[level][row].empty()) container->levelObjects[row][level] = Segment(levels[level][row]);
+                if (!levels[level][row].empty())
+                    container->levelObjects[row][level] = Segment(levels[level][row]);
         return Keep(std::move(container));
     }
     LevelGeneration::LevelGenerator* Generator(LevelGeneration::LevelTemplate* recipe,

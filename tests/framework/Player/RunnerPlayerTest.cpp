@@ -36,8 +36,8 @@ TEST_F(RunnerPlayerTest, RaysAreSpacedEvenlyAboutTheWantedGap) {
         float spacing;
     };
     // The shrunk extent: a collider 1.03 long is 1.0 inside the skin, one 0.2 long is 0.17.
-    for (const Case c : {Case{1.0f, 5, 0.25f}, Case{0.17f, 2, 0.17f}, Case{0.0f, 2, 0.0f}, Case{0.5f, 2, 0.5f},
-                         Case{0.7f, 4, 0.7f / 3.0f}}) {
+    for (const Case c : {Case{1.0f, 5, 0.25f}, Case{0.17f, 2, 0.17f}, Case{0.0f, 2, 0.0f},
+                         Case{0.5f, 2, 0.5f}, Case{0.7f, 4, 0.7f / 3.0f}}) {
         const PlayerMovement::RayLayout layout = PlayerMovement::LayoutFor(c.length);
         EXPECT_EQ(layout.count, c.count) << c.length;
         EXPECT_NEAR(layout.spacing, c.spacing, 1e-5f) << c.length;
@@ -135,8 +135,9 @@ TEST_F(RunnerPlayerTest, TheRunnerWaitsUntilTheRunStartsAndRunsOnWhileItEnds) {
         bool runs;
     };
     // No game manager at all is no run: nothing is reached through it.
-    for (const Case c : {Case{"no game manager", std::nullopt, false}, Case{"Initialized", RunState::Initialized, false},
-                         Case{"InRun", RunState::InRun, true}, Case{"RunEnding", RunState::RunEnding, true}}) {
+    for (const Case c :
+         {Case{"no game manager", std::nullopt, false}, Case{"Initialized", RunState::Initialized, false},
+          Case{"InRun", RunState::InRun, true}, Case{"RunEnding", RunState::RunEnding, true}}) {
         SCOPED_TRACE(c.name);
         GameObject* manager = c.state ? Manager(*c.state)->gameObject() : nullptr;
         Ground();

@@ -61,7 +61,8 @@ TEST_F(TimedActionsTest, ALineIsPassedWhenTheTargetReachesItsFarSide) {
 
 TEST_F(TimedActionsTest, TheConditionKindsAreTheCreatableConditions) {
     Tallowmere::RegisterFrameworkTypes(TypeRegistry::Global());
-    EXPECT_THAT(TimedActionGroup::GetFilteredTypeList(), UnorderedElementsAre("CountdownCondition", "TargetPassesLine"));
+    EXPECT_THAT(TimedActionGroup::GetFilteredTypeList(),
+                UnorderedElementsAre("CountdownCondition", "TargetPassesLine"));
 }
 
 TEST_F(TimedActionsTest, ExecuteActionOnlyCounts) {
@@ -107,7 +108,8 @@ TEST_F(TimedActionsTest, AnOrbitOfNoTimeOrNoRadiusLogsAndMovesNothing) {
         float duration;
         Vector3 offset;
     };
-    for (const Case& c : {Case{"no time", 0.0f, Vector3(0.0f)}, Case{"no radius", 2.0f, Vector3(0.0f, 3.0f, 0.0f)}}) {
+    for (const Case& c :
+         {Case{"no time", 0.0f, Vector3(0.0f)}, Case{"no radius", 2.0f, Vector3(0.0f, 3.0f, 0.0f)}}) {
         SCOPED_TRACE(c.name);
         log.Clear();
         TimedActionGroup& group = Group();

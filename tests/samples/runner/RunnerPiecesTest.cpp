@@ -28,7 +28,8 @@ class RunnerPiecesTest : public RunnerSampleFixture {
 protected:
     float CameraZ() const { return CameraSystem::CamController::MainCamera()->transform()->Position().z; }
     bool CameraTaken() const {
-        return CameraSystem::CamController::I->GetComponent<CameraSystem::MotionController>()->isCameraMovementOverriden;
+        return CameraSystem::CamController::I->GetComponent<CameraSystem::MotionController>()
+            ->isCameraMovementOverriden;
     }
     void Tap() {
         world->GetInput().PushFingerDown(1, Engine::Vector2(270.0f, 400.0f));
@@ -36,12 +37,14 @@ protected:
         world->GetInput().PushFingerUp(1, Engine::Vector2(270.0f, 400.0f));
         Step();
     }
-    Runner::RunnerJump* Jump() const { return Player::PlayerMovement::I->GetComponent<Runner::RunnerJump>(); }
+    Samples::Runner::RunnerJump* Jump() const {
+        return Player::PlayerMovement::I->GetComponent<Samples::Runner::RunnerJump>();
+    }
 };
 
 TEST_F(RunnerPiecesTest, TheIntroShowsTheFinishThenFliesBackAndRoundTheRunner) {
     Start(0, false);
-    const float finish = Runner::RunnerLevel::Active()->Finish()->transform()->Position().z;
+    const float finish = Samples::Runner::RunnerLevel::Active()->Finish()->transform()->Position().z;
     EXPECT_NEAR(CameraZ(), finish - 7.0f, 0.5f) << "the camera starts at the finish";
     StepSeconds(1.6);
     EXPECT_LT(CameraZ(), 0.0f) << "and flies back behind the runner";

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-
 using namespace Tallowmere;
 using Tallowmere::Testing::RunnerSampleFixture;
 

@@ -29,7 +29,8 @@ protected:
     RunnerSampleFixture() {
         Apps::RegisterAllTypes(Engine::TypeRegistry::Global());
         const char* source = std::getenv("TALLOWMERE_SOURCE_DIR");
-        auto disk = std::make_shared<Engine::DiskContentFiles>(std::filesystem::path(source ? source : ".") / "content");
+        auto disk = std::make_shared<Engine::DiskContentFiles>(std::filesystem::path(source ? source : ".") /
+                                                               "content");
         Engine::ContentLibrary::SetMain(std::make_shared<Engine::ContentLibrary>(disk));
     }
     ~RunnerSampleFixture() override {
@@ -42,11 +43,15 @@ protected:
         Engine::LaunchOptions options;
         options.level = level;
         Engine::LaunchOptions::SetCurrent(options);
-        Runner::BuildRunner(*world);
-        if (withBot) bot = static_cast<Runner::RunnerBot*>(world->AddModule(std::make_unique<Runner::RunnerBot>(*world)));
+        Samples::Runner::BuildRunner(*world);
+        if (withBot)
+            bot = static_cast<Samples::Runner::RunnerBot*>(
+                world->AddModule(std::make_unique<Samples::Runner::RunnerBot>(*world)));
         Step();
     }
-    Runner::RunnerGameManager* Manager() const { return Runner::RunnerGameManager::Current(); }
+    Samples::Runner::RunnerGameManager* Manager() const {
+        return Samples::Runner::RunnerGameManager::Current();
+    }
     Core::RunState State() const { return Manager()->CurrentRunState(); }
     // Steps until the run is decided or `seconds` of game time have passed; whether it was decided.
     bool RunUntilDecided(double seconds) {
@@ -58,7 +63,7 @@ protected:
     }
     Engine::Vector3 RunnerPosition() const { return Player::PlayerMovement::I->transform()->Position(); }
 
-    Runner::RunnerBot* bot = nullptr;
+    Samples::Runner::RunnerBot* bot = nullptr;
 };
 
 } // namespace Tallowmere::Testing
