@@ -10,6 +10,7 @@
 #include "game/Game/Audio/GameSounds.h"
 #include "game/GameRegistration.h"
 #include "samples/runner/RunnerRegistration.h"
+#include "samples/screens/ScreensRegistration.h"
 
 namespace Tallowmere::Apps {
 
@@ -23,6 +24,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterPlatformTypes(types);
     RegisterFrameworkTypes(types);
     Game::RegisterGameTypes(types);
+    Samples::RegisterScreensTypes(types);
     Samples::Runner::RegisterRunnerTypes(types);
     // Content names the game's sounds too (an audio source's clip, a PlayOneShot argument).
     Game::GameSounds::Register();
