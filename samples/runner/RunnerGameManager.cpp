@@ -1,6 +1,7 @@
 #include "samples/runner/RunnerGameManager.h"
 
 #include "framework/Core/LevelBehaviour.h"
+#include "framework/UI/HyperCasualUI.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,14 @@ Engine::Sequence RunnerGameManager::LevelEnd(bool success) {
     Core::LevelBehaviour::TriggerBeforeLevelFinished();
     co_await Engine::WaitRealSeconds{LevelEndTime};
     GameManagerBase::FinishLevel(success);
+}
+
+bool RunnerGameManager::StartLevelFade(float from, float to, float duration, std::function<void()> done,
+                                       Engine::SequenceHandle& running) {
+    UI::HyperCasualUI* ui = UI::HyperCasualUI::I.Get();
+    if (!ui || !ui->GetFadeImage()) return GameManagerBase::StartLevelFade(from, to, duration, std::move(done), running);
+    running = to > from ? ui->FadeToBlack(duration, std::move(done)) : ui->FadeToTransparent(duration, std::move(done));
+    return true;
 }
 
 void RunnerGameManager::AddRunCoins(int amount) {

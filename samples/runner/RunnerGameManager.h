@@ -46,6 +46,11 @@ public:
 
     static void Reflect(Engine::TypeBuilder<RunnerGameManager>& t);
 
+protected:
+    // Level changes fade through the screen framework's fade image when the scene has one.
+    bool StartLevelFade(float from, float to, float duration, std::function<void()> done,
+                        Engine::SequenceHandle& running) override;
+
 private:
     Engine::Sequence LevelEnd(bool success);
 

@@ -11,6 +11,7 @@
 #include "samples/runner/RunnerLevel.h"
 #include "samples/runner/RunnerObstacle.h"
 #include "samples/runner/RunnerOutcome.h"
+#include "samples/runner/RunnerScreens.h"
 #include "samples/runner/RunnerSegment.h"
 
 #include "framework/Core/GameManagerBase.h"
@@ -36,6 +37,7 @@ void RegisterRunnerTypes(Engine::TypeRegistry& types) {
     types.Register<RunnerObstacle, Component>();
     types.Register<RunnerHazard, Component>();
     types.Register<FinishLine, Component>();
+    types.Register<RunnerScreens, Core::LevelBehaviour>();
 }
 
 } // namespace Tallowmere::Samples::Runner

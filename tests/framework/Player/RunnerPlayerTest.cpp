@@ -294,3 +294,22 @@ TEST_F(RunnerPlayerTest, TouchesAreRepublishedAndTriggersAskedToInteract) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RunnerPlayerTest, ARunnerReplacedInOneFrameHandsTheKitToTheNewOne) {
+    // A level change removes the old level (destroyed at the end of the frame) and brings the new one to
+    // life in the same frame: the new runner's components must become the single instances.
+    Manager(RunState::InRun);
+    Ground();
+    PlayerMovement* old = Runner();
+    Object::Destroy(old->gameObject());
+    PlayerMovement* replacement = Runner({2.0f, 0.0f, 0.0f});
+    EXPECT_EQ(PlayerMovement::I.Get(), replacement);
+    EXPECT_EQ(PlayerStates::I.Get(), states);
+    PhysicsSteps(50);
+    EXPECT_FALSE(replacement->IsDestroyRequested());
+    EXPECT_GT(body->Position().z, 1.0f) << "the new runner runs";
+}
+
+} // namespace

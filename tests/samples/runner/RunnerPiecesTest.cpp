@@ -31,12 +31,7 @@ protected:
         return CameraSystem::CamController::I->GetComponent<CameraSystem::MotionController>()
             ->isCameraMovementOverriden;
     }
-    void Tap() {
-        world->GetInput().PushFingerDown(1, Engine::Vector2(270.0f, 400.0f));
-        Step();
-        world->GetInput().PushFingerUp(1, Engine::Vector2(270.0f, 400.0f));
-        Step();
-    }
+    void Tap() { FingerTap(Engine::Vector2(270.0f, 400.0f)); }
     Samples::Runner::RunnerJump* Jump() const {
         return Player::PlayerMovement::I->GetComponent<Samples::Runner::RunnerJump>();
     }

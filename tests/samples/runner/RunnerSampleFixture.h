@@ -1,6 +1,6 @@
 #pragma once
-// The runner sample's shipped scene in a headless world with a fixed 60 Hz delta, started at a chosen
-// level, with the runner's bot when a test wants it.
+// The runner sample's shipped scene in a phone-sized headless world with a fixed 60 Hz delta and a
+// preference store of its own, started at a chosen level, with the runner's bot when a test wants it.
 
 #include "apps/game/AllTypes.h"
 #include "samples/runner/RunnerBot.h"
@@ -14,8 +14,11 @@
 #include "engine/content/DiskContentFiles.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/PlayerPrefs.h"
 
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/support/WorldFixture.h"
 
 #include <cstdlib>
@@ -27,6 +30,8 @@ namespace Tallowmere::Testing {
 class RunnerSampleFixture : public WorldFixture {
 protected:
     RunnerSampleFixture() {
+        Engine::Screen::SetSize(540, 960);
+        Engine::PlayerPrefs::Open(prefsFolder.Path().string());
         Apps::RegisterAllTypes(Engine::TypeRegistry::Global());
         const char* source = std::getenv("TALLOWMERE_SOURCE_DIR");
         auto disk = std::make_shared<Engine::DiskContentFiles>(std::filesystem::path(source ? source : ".") /
@@ -36,6 +41,8 @@ protected:
     ~RunnerSampleFixture() override {
         Engine::LaunchOptions::SetCurrent(Engine::LaunchOptions{});
         Engine::ContentLibrary::SetMain(nullptr);
+        Engine::PlayerPrefs::Close();
+        Engine::Screen::SetSize(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight);
     }
 
     // The scene, starting at `level`; the bot plays when asked.
@@ -61,8 +68,17 @@ protected:
         }
         return false;
     }
+    // A finger down in one frame, up in the next.
+    void FingerTap(const Engine::Vector2& at) {
+        world->GetInput().PushFingerDown(1, at);
+        Step();
+        world->GetInput().PushFingerUp(1, at);
+        Step();
+    }
     Engine::Vector3 RunnerPosition() const { return Player::PlayerMovement::I->transform()->Position(); }
 
+    // A preference store of the test's own (the coin balance, the level reached).
+    TempFolder prefsFolder;
     Samples::Runner::RunnerBot* bot = nullptr;
 };
 
