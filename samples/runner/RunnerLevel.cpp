@@ -59,10 +59,10 @@ void RunnerLevel::BuildTrack() {
     m_trackLength = z;
 }
 
-float RunnerLevel::Progress(float z) const {
+float RunnerLevel::Progress(float z, float startZ) const {
     const float end = m_finish ? m_finish->transform()->Position().z : m_trackLength;
-    if (end <= 0.0f) return 0.0f;
-    return Engine::Mathf::Clamp01(z / end);
+    if (end <= startZ) return 0.0f;
+    return Engine::Mathf::Clamp01((z - startZ) / (end - startZ));
 }
 
 } // namespace Tallowmere::Samples::Runner

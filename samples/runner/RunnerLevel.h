@@ -35,8 +35,9 @@ public:
     // Where the track ends, and the finish line (absent when the level has none).
     float TrackLength() const { return m_trackLength; }
     FinishLine* Finish() const { return m_finish.Get(); }
-    // How far along the track (0 at its start, 1 at the finish line) a world z is, clamped to 0..1.
-    float Progress(float z) const;
+    // How far a world z is on the way from `startZ` (0) to the finish line (1), clamped to 0..1; the
+    // screens count from where the runner stands when the level starts, so the bar begins empty.
+    float Progress(float z, float startZ = 0.0f) const;
 
     void Awake() override;
 

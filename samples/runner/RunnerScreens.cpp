@@ -81,8 +81,12 @@ void RunnerScreens::Update() {
     RunnerLevel* level = RunnerLevel::Active();
     Player::PlayerMovement* runner = Player::PlayerMovement::I.Get();
     if (!ui || !level || !runner) return;
+    const float z = runner->transform()->Position().z;
+    // The runner stands still until the run starts: the bar counts from there.
+    RunnerGameManager* manager = RunnerGameManager::Current();
+    if (manager && manager->CurrentRunState() == Core::RunState::Initialized) m_startZ = z;
     // The bar only ever fills: after the finish, or while falling back, it stays where it got to.
-    const float progress = level->Progress(runner->transform()->Position().z);
+    const float progress = level->Progress(z, m_startZ);
     if (progress > ui->ProgressAmount()) ui->SetProgressAmount(progress);
 }
 

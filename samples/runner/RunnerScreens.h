@@ -39,6 +39,8 @@ private:
     int LevelNumber() const;
 
     bool m_wired = false;
+    // Where the runner stood before the run started (progress 0).
+    float m_startZ = 0.0f;
 };
 
 } // namespace Tallowmere::Samples::Runner
