@@ -39,8 +39,10 @@ Engine::Sequence RunnerGameManager::LevelEnd(bool success) {
 bool RunnerGameManager::StartLevelFade(float from, float to, float duration, std::function<void()> done,
                                        Engine::SequenceHandle& running) {
     UI::HyperCasualUI* ui = UI::HyperCasualUI::I.Get();
-    if (!ui || !ui->GetFadeImage()) return GameManagerBase::StartLevelFade(from, to, duration, std::move(done), running);
-    running = to > from ? ui->FadeToBlack(duration, std::move(done)) : ui->FadeToTransparent(duration, std::move(done));
+    if (!ui || !ui->GetFadeImage())
+        return GameManagerBase::StartLevelFade(from, to, duration, std::move(done), running);
+    running = to > from ? ui->FadeToBlack(duration, std::move(done))
+                        : ui->FadeToTransparent(duration, std::move(done));
     return true;
 }
 

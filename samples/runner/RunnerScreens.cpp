@@ -20,6 +20,9 @@ void RunnerScreens::Reflect(Engine::TypeBuilder<RunnerScreens>& t) {
 }
 
 namespace {
+// The height of the track's top (the ground templates' surface).
+constexpr float kTrackSurface = 0.0f;
+
 UI::HyperCasualUI* Screens() {
     return UI::HyperCasualUI::I.Get();
 }
@@ -81,12 +84,15 @@ void RunnerScreens::Update() {
     RunnerLevel* level = RunnerLevel::Active();
     Player::PlayerMovement* runner = Player::PlayerMovement::I.Get();
     if (!ui || !level || !runner) return;
-    const float z = runner->transform()->Position().z;
+    const Engine::Vector3 at = runner->transform()->Position();
     // The runner stands still until the run starts: the bar counts from there.
     RunnerGameManager* manager = RunnerGameManager::Current();
-    if (manager && manager->CurrentRunState() == Core::RunState::Initialized) m_startZ = z;
+    if (manager && manager->CurrentRunState() == Core::RunState::Initialized) m_startZ = at.z;
+    // A runner below the track's surface is falling to its loss: what it still flies forward is no way
+    // made along the track.
+    if (at.y < kTrackSurface - 0.5f) return;
     // The bar only ever fills: after the finish, or while falling back, it stays where it got to.
-    const float progress = level->Progress(z, m_startZ);
+    const float progress = level->Progress(at.z, m_startZ);
     if (progress > ui->ProgressAmount()) ui->SetProgressAmount(progress);
 }
 
@@ -109,7 +115,8 @@ void RunnerScreens::OnLevelFinished(bool success) {
     Player::PlayerMovement* runner = Player::PlayerMovement::I.Get();
     RunnerOutcome* outcome = runner ? runner->GetComponent<RunnerOutcome>() : nullptr;
     if (auto* panel = dynamic_cast<UI::LosePanel*>(ui->ActiveElement(UI::UIElementType::LosePanel)))
-        if (panel->failedText) panel->failedText->text = outcome && outcome->Fell() ? "You fell!" : "Crashed!";
+        if (panel->failedText)
+            panel->failedText->text = outcome && outcome->Fell() ? "You fell!" : "Crashed!";
     ui->Show(UI::UIElementType::LosePanel);
 }
 

@@ -29,8 +29,8 @@ protected:
 
     // A headless run of the runner with a fixed 60 Hz delta and its log in run.log.
     RunResult Play(std::vector<std::string> extra) {
-        std::vector<std::string> args = {"--game",     "runner", "--headless", "--fixed-dt",
-                                         "0.0166667", "--log",  Path("run.log").string()};
+        std::vector<std::string> args = {
+            "--game", "runner", "--headless", "--fixed-dt", "0.0166667", "--log", Path("run.log").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return Launch(args);
     }
@@ -70,7 +70,8 @@ TEST_F(RunnerBinaryTest, TheSameSeedGeneratesTheSameContainer) {
     for (int run = 0; run < 2; ++run) {
         RunResult r = tool.Launch({"generate-levels", "samples/runner/generator.json", "--seed", "1"});
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_THAT(r.out, HasSubstr("4 levels of 11 segment rows written to samples/runner/levels/container.json"));
+        EXPECT_THAT(r.out,
+                    HasSubstr("4 levels of 11 segment rows written to samples/runner/levels/container.json"));
         EXPECT_EQ(TempFolder::Read(container), shipped) << "run " << run << ": the shipped file is seed 1's";
         EXPECT_EQ(TempFolder::Read(fs::path(container) += ".bak"), shipped) << "the previous file is kept";
     }

@@ -1,5 +1,6 @@
 // The runner sample's pieces in its shipped scene: the camera intro at a level's start and its end when
-// the run starts, the start tap that does not jump, jumps by tap and by key, and the pad's higher throw.
+// the run starts, the start tap that does not jump, jumps by tap and by key, the pad's higher throw, and
+// the screens of a lost run.
 
 #include "RunnerSampleFixture.h"
 
@@ -9,6 +10,8 @@
 #include "framework/CameraSystem/CamController.h"
 #include "framework/CameraSystem/MotionController.h"
 #include "framework/Player/PlayerStates.h"
+#include "framework/UI/Elements/LosePanel.h"
+#include "framework/UI/HyperCasualUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -16,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIText.h"
 
 #include <algorithm>
 
@@ -96,6 +100,28 @@ TEST_F(RunnerPiecesTest, APadThrowsTheRunnerHigherThanAJump) {
     EXPECT_TRUE(Manager()->LastRunWon());
     // A jump at 6 m/s rises 1.8 m; the pad's 9 m/s about 4.1 m.
     EXPECT_GT(highest, 3.5f);
+}
+
+TEST_F(RunnerPiecesTest, TheProgressBarStartsEmptyAndStopsWhenTheRunnerFalls) {
+    // The second level's first gap drops a runner that never jumps.
+    Start(1, false);
+    UI::HyperCasualUI* ui = UI::HyperCasualUI::I.Get();
+    StepSeconds(4.0);
+    EXPECT_EQ(ui->ProgressAmount(), 0.0f) << "the runner stands at its start, not at the track's";
+    Tap();
+    float overTrack = 0.0f;
+    for (int i = 0; i < 60 * 10 && State() != Core::RunState::RunEnding; ++i) {
+        Step();
+        if (RunnerPosition().y >= -0.5f) overTrack = ui->ProgressAmount();
+    }
+    ASSERT_EQ(State(), Core::RunState::RunEnding);
+    EXPECT_GT(overTrack, 0.0f);
+    StepSeconds(2.0);
+    EXPECT_EQ(ui->ProgressAmount(), overTrack) << "flying on while falling is no way made";
+    auto* lose = dynamic_cast<UI::LosePanel*>(ui->ActiveElement(UI::UIElementType::LosePanel));
+    ASSERT_NE(lose, nullptr);
+    EXPECT_TRUE(lose->IsShowing());
+    EXPECT_EQ(lose->failedText->text, "You fell!");
 }
 
 } // namespace
