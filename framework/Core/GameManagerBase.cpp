@@ -169,9 +169,12 @@ void GameManagerBase::FadedOut() {
     raise(&LevelBehaviour::TriggerLevelInitialized);
     Engine::Ref<GameManagerBase> self(this);
     Engine::SequenceHandle fadeIn;
-    StartLevelFade(1.0f, 0.0f, FadeInTime, [self] {
-        if (self) self->FadedIn();
-    }, fadeIn);
+    StartLevelFade(
+        1.0f, 0.0f, FadeInTime,
+        [self] {
+            if (self) self->FadedIn();
+        },
+        fadeIn);
 }
 
 bool GameManagerBase::InitializeLevel(LevelBase* lvl) {

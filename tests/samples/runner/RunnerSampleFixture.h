@@ -13,8 +13,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/DiskContentFiles.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PlayerPrefs.h"
 
