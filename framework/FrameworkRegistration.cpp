@@ -92,6 +92,30 @@
 #include "framework/Core/Utilities/SleepRigidbodyOnStart.h"
 #include "framework/Core/Utilities/SpriteRandomization.h"
 #include "framework/Core/Utilities/VisibilityEventBroadcaster.h"
+#include "framework/Entity/Casting/EntityCaster.h"
+#include "framework/Entity/Casting/PlayerCaster.h"
+#include "framework/Entity/Controllers/EntityController.h"
+#include "framework/Entity/Entity.h"
+#include "framework/Entity/EntityAffector.h"
+#include "framework/Entity/EntityData.h"
+#include "framework/Entity/EntityHistoryCollector.h"
+#include "framework/Entity/EntityHittableHistoryCollector.h"
+#include "framework/Entity/EntityManager.h"
+#include "framework/Entity/FactionEnum.h"
+#include "framework/Entity/FlagsCodec.h"
+#include "framework/Entity/Hits/DefaultHittable.h"
+#include "framework/Entity/Hits/EntityHittable.h"
+#include "framework/Entity/Hits/HitCCTypes.h"
+#include "framework/Entity/Hits/HitProperties.h"
+#include "framework/Entity/Hits/Hitter.h"
+#include "framework/Entity/Movement/EntityMovement.h"
+#include "framework/Entity/Movement/Knockback.h"
+#include "framework/Entity/Movement/KnockbackStatusEffect.h"
+#include "framework/Entity/StatusEffects/DurationStatusEffect.h"
+#include "framework/Entity/StatusEffects/EntityStatusHandler.h"
+#include "framework/Entity/StatusEffects/ModifierStatusEffect.h"
+#include "framework/Entity/StatusEffects/PassiveModifierStatusEffect.h"
+#include "framework/Entity/StatusEffects/StatusEffect.h"
 #include "framework/ModifierSystem/JuiceOnModifier.h"
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
@@ -338,6 +362,46 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<UI::Tutorial, UI::UIElement>("UITutorial");
     types.Register<UI::FadeImage, UI::UIElement>();
     types.Register<UI::HyperCasualUI, Component>();
+
+    // The entity framework: factions and entities, the registry, hits and hitters, status effects,
+    // movement and knockback. Factions and what a hit does are flags (FlagsCodec.h).
+    {
+        using namespace EntityNamespace;
+        types.RegisterEnum<FactionEnum>("FactionEnum", {{"None", FactionEnum::None},
+                                                        {"Ally", FactionEnum::Ally},
+                                                        {"Neutral", FactionEnum::Neutral},
+                                                        {"Enemy", FactionEnum::Enemy},
+                                                        {"All", FactionEnum::All}});
+        types.RegisterEnum<HitCCTypes>("HitCCTypes", {{"None", HitCCTypes::None},
+                                                      {"Damage", HitCCTypes::Damage},
+                                                      {"Heal", HitCCTypes::Heal},
+                                                      {"Stun", HitCCTypes::Stun},
+                                                      {"Knockback", HitCCTypes::Knockback},
+                                                      {"StatusEffect", HitCCTypes::StatusEffect},
+                                                      {"All", HitCCTypes::All}});
+        types.Register<EntityData>();
+        types.Register<Entity, Component>();
+        types.Register<EntityAffector, Component>();
+        types.Register<EntityHistoryCollector, Component>();
+        types.Register<EntityHittableHistoryCollector, Component>();
+        types.Register<EntityManager, Component>();
+        types.Register<EntityCaster, Component>();
+        types.Register<PlayerCaster, EntityCaster>();
+        types.Register<EntityController, Component>();
+        types.Register<StatusEffect>();
+        types.Register<DurationStatusEffect, StatusEffect>();
+        types.Register<ModifierStatusEffect, DurationStatusEffect>();
+        types.Register<PassiveModifierStatusEffect, StatusEffect>();
+        types.Register<KnockbackStatusEffect, DurationStatusEffect>();
+        types.Register<EntityStatusHandler, Component>();
+        types.Register<HitProperties>();
+        types.Register<EntityHittable, Component>();
+        types.Register<DefaultHittable, EntityHittable>();
+        types.Register<UntargetableHittable, EntityHittable>();
+        types.Register<Hitter, Component>();
+        types.Register<EntityMovement, Component>();
+        types.Register<Knockback, Component>();
+    }
 }
 
 } // namespace Tallowmere
