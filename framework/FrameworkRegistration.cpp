@@ -117,6 +117,7 @@
 #include "framework/Entity/StatusEffects/PassiveModifierStatusEffect.h"
 #include "framework/Entity/StatusEffects/StatusEffect.h"
 #include "framework/ModifierSystem/JuiceOnModifier.h"
+#include "framework/SkillSystem/Conditions/ButtonDownCastCondition.h"
 #include "framework/SkillSystem/Conditions/CastCondition.h"
 #include "framework/SkillSystem/Conditions/CooldownCastCondition.h"
 #include "framework/SkillSystem/Conditions/SkillEffectCompleteTriggerCondition.h"
@@ -434,6 +435,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
                                            {"MainTarget", TargetingType::MainTarget}});
         types.Register<CastCondition, DataAsset>();
         types.Register<CooldownCastCondition, CastCondition>();
+        types.Register<ButtonDownCastCondition, Component>();
         types.Register<TriggerCondition, DataAsset>();
         types.Register<SkillStartedTriggerCondition, TriggerCondition>();
         types.Register<SkillEffectCompleteTriggerCondition, TriggerCondition>();

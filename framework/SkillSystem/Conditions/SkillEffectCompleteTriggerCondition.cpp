@@ -7,7 +7,8 @@
 
 namespace Tallowmere::EntityNamespace {
 
-void SkillEffectCompleteTriggerCondition::Reflect(Engine::TypeBuilder<SkillEffectCompleteTriggerCondition>& t) {
+void SkillEffectCompleteTriggerCondition::Reflect(
+    Engine::TypeBuilder<SkillEffectCompleteTriggerCondition>& t) {
     t.Field("TargetEffect", &SkillEffectCompleteTriggerCondition::TargetEffect);
     t.Field("IsSingleCast", &SkillEffectCompleteTriggerCondition::IsSingleCast);
 }
@@ -16,17 +17,16 @@ void SkillEffectCompleteTriggerCondition::InitializeTrigger(const TriggerInitDat
     ReleaseTrigger();
     _isCastable = false;
     if (SkillEffect* target = TargetEffect.Get()) {
-        Listen(
-            target, target->SkillEffectEvents.OnEffectAfterCast, [this](SkillEffect* sender, const SkillEffectEventArgs*) {
-                if (sender == TargetEffect.Get()) _isCastable = true;
-            });
+        Listen(target, target->SkillEffectEvents.OnEffectAfterCast,
+               [this](SkillEffect* sender, const SkillEffectEventArgs*) {
+                   if (sender == TargetEffect.Get()) _isCastable = true;
+               });
     }
     _skill = data.Skill;
     if (data.Skill) {
-        Listen(data.Skill, data.Skill->SkillEvents.OnSkillCast,
-                                              [this](Skill* sender, const SkillEventArgs*) {
-                                                  if (sender == _skill.Get()) _isCastable = false;
-                                              });
+        Listen(data.Skill, data.Skill->SkillEvents.OnSkillCast, [this](Skill* sender, const SkillEventArgs*) {
+            if (sender == _skill.Get()) _isCastable = false;
+        });
     }
 }
 

@@ -10,7 +10,7 @@ void SkillStartedTriggerCondition::InitializeTrigger(const TriggerInitData& data
     _skill = data.Skill;
     if (!data.Skill) return;
     Listen(data.Skill, data.Skill->SkillEvents.OnSkillCast,
-                                          [this](Skill*, const SkillEventArgs*) { _startFlag = true; });
+           [this](Skill*, const SkillEventArgs*) { _startFlag = true; });
 }
 
 bool SkillStartedTriggerCondition::Trigger() {

@@ -49,7 +49,8 @@ protected:
         if (!eventOwner) return;
         const Engine::EventToken token = event.Add(std::move(callback), this);
         if (!token) return;
-        m_subscriptions.push_back({Engine::Ref<Engine::Object>(eventOwner), [&event, token] { event.Remove(token); }});
+        m_subscriptions.push_back(
+            {Engine::Ref<Engine::Object>(eventOwner), [&event, token] { event.Remove(token); }});
     }
 
 private:

@@ -46,12 +46,14 @@ void Skill::OnCastTimeTick(float, float) {}
 void Skill::Initialize(EntityCaster* caster) {
     Caster = caster;
     for (SkillEffectContainer& container : SkillEffectsContainers)
-        if (EntityNamespace::SkillEffect* effect = container.SkillEffect.Get()) effect->Initialize(this, caster);
+        if (EntityNamespace::SkillEffect* effect = container.SkillEffect.Get())
+            effect->Initialize(this, caster);
 }
 
 bool Skill::IsChanneling() const {
     for (const SkillEffectContainer& container : SkillEffectsContainers)
-        if (const EntityNamespace::SkillEffect* effect = container.SkillEffect.Get(); effect && effect->IsChanneling)
+        if (const EntityNamespace::SkillEffect* effect = container.SkillEffect.Get();
+            effect && effect->IsChanneling)
             return true;
     return false;
 }

@@ -62,28 +62,33 @@ Engine::Vector3 World(const Entity& e) {
 
 } // namespace
 
-Engine::Vector2 DirectionService::GetDirection(DirectionType type, const Entity* entity, const Entity* targetEntity,
-                                               Engine::Vector2 targetedPosition) {
+Engine::Vector2 DirectionService::GetDirection(DirectionType type, const Entity* entity,
+                                               const Entity* targetEntity, Engine::Vector2 targetedPosition) {
     if (IsWalkingRule(type)) return entity ? Walking(type, *entity) : Engine::Vector2(0.0f);
-    if (!entity || !targetEntity) return FromPositions(type, Engine::Vector2(0.0f), Engine::Vector2(0.0f), Engine::Vector2(0.0f));
+    if (!entity || !targetEntity)
+        return FromPositions(type, Engine::Vector2(0.0f), Engine::Vector2(0.0f), Engine::Vector2(0.0f));
     return FromPositions(type, Planar(*entity), Planar(*targetEntity), targetedPosition);
 }
 
 Engine::Vector2 DirectionService::GetDirection(DirectionType type, const Entity* entity,
-                                               Engine::Vector2 targetEntityPos, Engine::Vector2 targetedPosition) {
+                                               Engine::Vector2 targetEntityPos,
+                                               Engine::Vector2 targetedPosition) {
     if (IsWalkingRule(type)) return entity ? Walking(type, *entity) : Engine::Vector2(0.0f);
-    if (!entity) return FromPositions(type, Engine::Vector2(0.0f), Engine::Vector2(0.0f), Engine::Vector2(0.0f));
+    if (!entity)
+        return FromPositions(type, Engine::Vector2(0.0f), Engine::Vector2(0.0f), Engine::Vector2(0.0f));
     return FromPositions(type, Planar(*entity), targetEntityPos, targetedPosition);
 }
 
 Engine::Vector2 DirectionService::GetDirection(DirectionType type, Engine::Vector2 originPos,
                                                const Entity* targetEntity, Engine::Vector2 targetedPosition) {
-    if (!targetEntity) return FromPositions(type, Engine::Vector2(0.0f), Engine::Vector2(0.0f), Engine::Vector2(0.0f));
+    if (!targetEntity)
+        return FromPositions(type, Engine::Vector2(0.0f), Engine::Vector2(0.0f), Engine::Vector2(0.0f));
     return FromPositions(type, originPos, Planar(*targetEntity), targetedPosition);
 }
 
 Engine::Vector2 DirectionService::GetDirection(DirectionType type, Engine::Vector2 originPos,
-                                               Engine::Vector2 targetEntityPos, Engine::Vector2 targetedPosition) {
+                                               Engine::Vector2 targetEntityPos,
+                                               Engine::Vector2 targetedPosition) {
     return FromPositions(type, originPos, targetEntityPos, targetedPosition);
 }
 
@@ -91,28 +96,35 @@ Engine::Vector2 DirectionService::GetDirection(DirectionType type, const Entity*
     return GetDirection(type, entity, Engine::Vector2(0.0f), Engine::Vector2(0.0f));
 }
 
-Engine::Vector3 DirectionService::GetDirection3D(DirectionType type, const Entity* entity, const Entity* targetEntity,
+Engine::Vector3 DirectionService::GetDirection3D(DirectionType type, const Entity* entity,
+                                                 const Entity* targetEntity,
                                                  Engine::Vector3 targetedPosition) {
     if (IsWalkingRule(type)) return GetDirection3D(type, entity);
-    if (!entity || !targetEntity) return FromPositions(type, Engine::Vector3(0.0f), Engine::Vector3(0.0f), Engine::Vector3(0.0f));
+    if (!entity || !targetEntity)
+        return FromPositions(type, Engine::Vector3(0.0f), Engine::Vector3(0.0f), Engine::Vector3(0.0f));
     return FromPositions(type, World(*entity), World(*targetEntity), targetedPosition);
 }
 
 Engine::Vector3 DirectionService::GetDirection3D(DirectionType type, const Entity* entity,
-                                                 Engine::Vector3 targetEntityPos, Engine::Vector3 targetedPosition) {
+                                                 Engine::Vector3 targetEntityPos,
+                                                 Engine::Vector3 targetedPosition) {
     if (IsWalkingRule(type)) return GetDirection3D(type, entity);
-    if (!entity) return FromPositions(type, Engine::Vector3(0.0f), Engine::Vector3(0.0f), Engine::Vector3(0.0f));
+    if (!entity)
+        return FromPositions(type, Engine::Vector3(0.0f), Engine::Vector3(0.0f), Engine::Vector3(0.0f));
     return FromPositions(type, World(*entity), targetEntityPos, targetedPosition);
 }
 
 Engine::Vector3 DirectionService::GetDirection3D(DirectionType type, Engine::Vector3 originPos,
-                                                 const Entity* targetEntity, Engine::Vector3 targetedPosition) {
-    if (!targetEntity) return FromPositions(type, Engine::Vector3(0.0f), Engine::Vector3(0.0f), Engine::Vector3(0.0f));
+                                                 const Entity* targetEntity,
+                                                 Engine::Vector3 targetedPosition) {
+    if (!targetEntity)
+        return FromPositions(type, Engine::Vector3(0.0f), Engine::Vector3(0.0f), Engine::Vector3(0.0f));
     return FromPositions(type, originPos, World(*targetEntity), targetedPosition);
 }
 
 Engine::Vector3 DirectionService::GetDirection3D(DirectionType type, Engine::Vector3 originPos,
-                                                 Engine::Vector3 targetEntityPos, Engine::Vector3 targetedPosition) {
+                                                 Engine::Vector3 targetEntityPos,
+                                                 Engine::Vector3 targetedPosition) {
     return FromPositions(type, originPos, targetEntityPos, targetedPosition);
 }
 

@@ -41,20 +41,20 @@ public:
 
     static Engine::Vector2 GetDirection(DirectionType type, const Entity* entity, const Entity* targetEntity,
                                         Engine::Vector2 targetedPosition);
-    static Engine::Vector2 GetDirection(DirectionType type, const Entity* entity, Engine::Vector2 targetEntityPos,
-                                        Engine::Vector2 targetedPosition);
-    static Engine::Vector2 GetDirection(DirectionType type, Engine::Vector2 originPos, const Entity* targetEntity,
-                                        Engine::Vector2 targetedPosition);
-    static Engine::Vector2 GetDirection(DirectionType type, Engine::Vector2 originPos, Engine::Vector2 targetEntityPos,
-                                        Engine::Vector2 targetedPosition);
+    static Engine::Vector2 GetDirection(DirectionType type, const Entity* entity,
+                                        Engine::Vector2 targetEntityPos, Engine::Vector2 targetedPosition);
+    static Engine::Vector2 GetDirection(DirectionType type, Engine::Vector2 originPos,
+                                        const Entity* targetEntity, Engine::Vector2 targetedPosition);
+    static Engine::Vector2 GetDirection(DirectionType type, Engine::Vector2 originPos,
+                                        Engine::Vector2 targetEntityPos, Engine::Vector2 targetedPosition);
     static Engine::Vector2 GetDirection(DirectionType type, const Entity* entity);
 
-    static Engine::Vector3 GetDirection3D(DirectionType type, const Entity* entity, const Entity* targetEntity,
-                                          Engine::Vector3 targetedPosition);
-    static Engine::Vector3 GetDirection3D(DirectionType type, const Entity* entity, Engine::Vector3 targetEntityPos,
-                                          Engine::Vector3 targetedPosition);
-    static Engine::Vector3 GetDirection3D(DirectionType type, Engine::Vector3 originPos, const Entity* targetEntity,
-                                          Engine::Vector3 targetedPosition);
+    static Engine::Vector3 GetDirection3D(DirectionType type, const Entity* entity,
+                                          const Entity* targetEntity, Engine::Vector3 targetedPosition);
+    static Engine::Vector3 GetDirection3D(DirectionType type, const Entity* entity,
+                                          Engine::Vector3 targetEntityPos, Engine::Vector3 targetedPosition);
+    static Engine::Vector3 GetDirection3D(DirectionType type, Engine::Vector3 originPos,
+                                          const Entity* targetEntity, Engine::Vector3 targetedPosition);
     static Engine::Vector3 GetDirection3D(DirectionType type, Engine::Vector3 originPos,
                                           Engine::Vector3 targetEntityPos, Engine::Vector3 targetedPosition);
     static Engine::Vector3 GetDirection3D(DirectionType type, const Entity* entity);

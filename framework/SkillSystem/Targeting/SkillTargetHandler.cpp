@@ -44,7 +44,8 @@ constexpr PayloadRule kPayloadRules[] = {
 const PayloadRule& RuleFor(TargetingType type) {
     for (const PayloadRule& rule : kPayloadRules)
         if (rule.type == type) return rule;
-    throw std::out_of_range("TargetingType " + std::to_string(static_cast<int>(type)) + " is not a targeting type");
+    throw std::out_of_range("TargetingType " + std::to_string(static_cast<int>(type)) +
+                            " is not a targeting type");
 }
 
 InternalSkillTargetPayload PayloadFrom(Entity* target, const Skill& skill) {
@@ -75,7 +76,8 @@ bool SkillTargetHandler::HandleSkillTarget(const Entity* entity, const Skill* sk
         chosen = const_cast<Entity*>(entity);
         break;
     case Pick::Closest:
-        if (entity) chosen = EntityFindService::GetClosestEntity(entity->EntityFW2DPosition(), skill->TargetFaction);
+        if (entity)
+            chosen = EntityFindService::GetClosestEntity(entity->EntityFW2DPosition(), skill->TargetFaction);
         break;
     case Pick::MainTarget:
         if (entity) chosen = entity->MainTarget.Get();

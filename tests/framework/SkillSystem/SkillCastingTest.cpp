@@ -22,7 +22,9 @@ protected:
         Step();
     }
     // Casts the skill at the goblin directly through the caster (no request checks).
-    bool CastAtGoblin(Skill* skill) { return CasterOf(hero)->TryCast(skill, InternalSkillTargetPayload(goblin)); }
+    bool CastAtGoblin(Skill* skill) {
+        return CasterOf(hero)->TryCast(skill, InternalSkillTargetPayload(goblin));
+    }
 
     Entity* hero = nullptr;
     Entity* goblin = nullptr;
@@ -149,8 +151,9 @@ TEST_F(SkillCastingTest, TriggerConditionsAreAskedUpToTheFirstThatFails) {
         auto* completion = Make<SkillEffectCompleteTriggerCondition>();
         completion->TargetEffect = never;
         completion->IsSingleCast = true;
-        skill->SkillEffectsContainers = {{guarded, startedFirst ? std::vector<Engine::Ref<TriggerCondition>>{started, completion}
-                                                                : std::vector<Engine::Ref<TriggerCondition>>{completion, started}}};
+        skill->SkillEffectsContainers = {
+            {guarded, startedFirst ? std::vector<Engine::Ref<TriggerCondition>>{started, completion}
+                                   : std::vector<Engine::Ref<TriggerCondition>>{completion, started}}};
         CasterOf(hero)->AddSkill(skill);
         ASSERT_TRUE(CastAtGoblin(skill));
         Step();
@@ -170,7 +173,8 @@ TEST_F(SkillCastingTest, ARepeatingCompletionTriggerRunsEveryTickUntilTheNextCas
     CasterOf(hero)->AddSkill(skill);
     ASSERT_TRUE(CastAtGoblin(skill));
     Step(3);
-    EXPECT_EQ(Ran(), (std::vector<std::string>{"Open by Hero", "Pulse by Hero", "Pulse by Hero", "Pulse by Hero"}));
+    EXPECT_EQ(Ran(),
+              (std::vector<std::string>{"Open by Hero", "Pulse by Hero", "Pulse by Hero", "Pulse by Hero"}));
     Ran().clear();
     ASSERT_TRUE(CastAtGoblin(skill)); // disarms the pulse until the open completes again
     Step();
@@ -189,7 +193,8 @@ TEST_F(SkillCastingTest, TheListenersOfASharedEffectStayOnePerCasterOverAThousan
     Step();
     CasterOf(hero)->AddSkill(heroSkill.get());
     CasterOf(knight)->AddSkill(knightSkill.get());
-    Engine::Event<SkillEffect*, const SkillEffectEventArgs*>& completed = swing->SkillEffectEvents.OnEffectAfterCast;
+    Engine::Event<SkillEffect*, const SkillEffectEventArgs*>& completed =
+        swing->SkillEffectEvents.OnEffectAfterCast;
     ASSERT_EQ(completed.Count(), 2);
 
     for (int i = 0; i < 1000; ++i) {
@@ -299,6 +304,27 @@ TEST_F(SkillCastingTest, TheRequestWarnsWithoutACasterOrWithASkillTheCasterDoesN
             EXPECT_EQ(log.Count(Engine::LogLevel::Warning, c.warning), 1);
         }
     }
+}
+
+TEST_F(SkillCastingTest, TheDefaultConditionsPassAndSayThatAnOverrideIsMissing) {
+    struct BareTrigger : TriggerCondition {
+        void InitializeTrigger(const TriggerInitData&) override {}
+    };
+    CastCondition cast;
+    BareTrigger trigger;
+    EXPECT_FLOAT_EQ(cast.Evaluate(nullptr), 1.0f);
+    EXPECT_TRUE(trigger.Trigger());
+    EXPECT_EQ(log.Count("Default CastCondition.Evaluate being called. Please check your overrides!"), 1);
+    EXPECT_EQ(log.Count("Default TriggerCondition.Trigger called. Please check your overrides!"), 1);
+}
+
+TEST_F(SkillCastingTest, ASelfSkillOfACasterWithoutAnEntityIsAnErrorNotACast) {
+    Engine::GameObject* g = Create("Totem");
+    auto* caster = g->AddComponent<PlayerCaster>();
+    Skill* ward = MakeSkill("Ward", TargetingType::Self);
+    caster->AddSkill(ward);
+    EXPECT_FALSE(caster->CanCast(ward));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Something has went terribly wrong"), 1);
 }
 
 } // namespace

@@ -72,8 +72,10 @@ protected:
 TEST_F(SkillContentTest, EveryCasterCastsItsOwnTypedCopyOfAnAuthoredSkill) {
     auto* asset = dynamic_cast<MiniGunSkill*>(LoadAsset("skills/burst.json#burst"));
     ASSERT_NE(asset, nullptr);
-    auto* first = InstantiateTemplate("characters/gunner.json", InstantiateOptions().At({0, 0, 0}))->GetComponent<Entity>();
-    auto* second = InstantiateTemplate("characters/gunner.json", InstantiateOptions().At({0, 4, 0}))->GetComponent<Entity>();
+    auto* first = InstantiateTemplate("characters/gunner.json", InstantiateOptions().At({0, 0, 0}))
+                      ->GetComponent<Entity>();
+    auto* second = InstantiateTemplate("characters/gunner.json", InstantiateOptions().At({0, 4, 0}))
+                       ->GetComponent<Entity>();
     first->gameObject()->SetName("First");
     second->gameObject()->SetName("Second");
     Spawn("Goblin", FactionEnum::Enemy, {2, 0});

@@ -43,7 +43,9 @@ public:
 
     EntityNamespace::InternalSkillTargetPayload lastPayload;
 
-    static void Reflect(Engine::TypeBuilder<RecordingEffect>& t) { t.Field("Label", &RecordingEffect::Label); }
+    static void Reflect(Engine::TypeBuilder<RecordingEffect>& t) {
+        t.Field("Label", &RecordingEffect::Label);
+    }
 };
 
 // Answers what it is told to.
@@ -62,7 +64,8 @@ public:
 
     void RequestExecuteSkill(EntityNamespace::Skill* skill,
                              const EntityNamespace::InternalSkillTargetPayload& payload) override {
-        if (EntityNamespace::Skill* own = CheckSkillRequest(skill)) Entity->EntityCaster->TryCast(own, payload);
+        if (EntityNamespace::Skill* own = CheckSkillRequest(skill))
+            Entity->EntityCaster->TryCast(own, payload);
     }
     void CheckAndExecuteSkill(EntityNamespace::Skill* skill) override { TargetAndRequestSkill(skill); }
     EntityNamespace::EntityCaster* SkillSetCaster() const override {
@@ -86,8 +89,8 @@ protected:
     // An entity with a caster and a test controller (and the companions of EntityFixture::Spawn). The
     // caster starts with `skills` (copies of them, as authored skills are). It registers at its first
     // frame: Step() after spawning.
-    EntityNamespace::Entity* SpawnCaster(const char* name, FactionEnum faction, Engine::Vector2 position = {0, 0},
-                                         std::vector<Skill*> skills = {}) {
+    EntityNamespace::Entity* SpawnCaster(const char* name, FactionEnum faction,
+                                         Engine::Vector2 position = {0, 0}, std::vector<Skill*> skills = {}) {
         Engine::GameObject* g = Create(name, nullptr, false);
         g->transform()->SetPosition({position.x, position.y, 0.0f});
         g->AddComponent<ModifierSystem::ModifierHandler>();
@@ -104,17 +107,21 @@ protected:
         entity->EntityData._health = 100.0f;
         entity->EntityData.HealthMax = 100.0f;
         entity->EntityData.DamageBase = 1.0f;
-        entity->EntityData.MovementSpeedBase = ModifierSystem::ModifiableNumber(2.0f, "Speed", {"Move"}, false);
+        entity->EntityData.MovementSpeedBase =
+            ModifierSystem::ModifiableNumber(2.0f, "Speed", {"Move"}, false);
         g->SetActive(true);
         return entity;
     }
-    static EntityNamespace::EntityCaster* CasterOf(EntityNamespace::Entity* e) { return e->EntityCaster.Get(); }
+    static EntityNamespace::EntityCaster* CasterOf(EntityNamespace::Entity* e) {
+        return e->EntityCaster.Get();
+    }
     static TestController* ControllerOf(EntityNamespace::Entity* e) {
         return static_cast<TestController*>(e->EntityController.Get());
     }
 
     // A skill owned by the test.
-    EntityNamespace::DefaultSkill* MakeSkill(const std::string& name, TargetingType targeting = TargetingType::Self,
+    EntityNamespace::DefaultSkill* MakeSkill(const std::string& name,
+                                             TargetingType targeting = TargetingType::Self,
                                              FactionEnum faction = FactionEnum::Enemy) {
         auto skill = std::make_unique<EntityNamespace::DefaultSkill>();
         skill->SetName(name);
@@ -141,7 +148,8 @@ protected:
         return {effect, {Make<EntityNamespace::SkillStartedTriggerCondition>()}};
     }
     // Runs after `before` has completed.
-    Skill::SkillEffectContainer After(RecordingEffect* before, RecordingEffect* effect, bool singleCast = true) {
+    Skill::SkillEffectContainer After(RecordingEffect* before, RecordingEffect* effect,
+                                      bool singleCast = true) {
         auto* trigger = Make<EntityNamespace::SkillEffectCompleteTriggerCondition>();
         trigger->TargetEffect = before;
         trigger->IsSingleCast = singleCast;
@@ -149,7 +157,9 @@ protected:
     }
 
     // Asks the entity's controller for the skill the way a player controller does.
-    bool Request(EntityNamespace::Entity* e, Skill* skill) { return ControllerOf(e)->TargetAndRequestSkill(skill); }
+    bool Request(EntityNamespace::Entity* e, Skill* skill) {
+        return ControllerOf(e)->TargetAndRequestSkill(skill);
+    }
 
     static std::vector<std::string>& Ran() { return RecordingEffect::Ran; }
 

@@ -34,7 +34,8 @@ protected:
         Step();
         for (auto& [name, asset] : assets) {
             Skill* own = CasterOf(hero)->GetSkill(asset);
-            own->SkillEvents.OnSkillCast.Add([this, n = name](Skill*, const SkillEventArgs*) { casts.push_back(n); });
+            own->SkillEvents.OnSkillCast.Add(
+                [this, n = name](Skill*, const SkillEventArgs*) { casts.push_back(n); });
         }
     }
     Skill* Own(const char* name) { return CasterOf(hero)->GetSkill(assets[name]); }
