@@ -218,7 +218,8 @@ std::optional<BotPlayer::Aim> BotPlayer::ChooseHumanAim() const {
         }
     }
 
-    // The nearest threat: an axe about to arrive, else the nearest character, aimed where it is now.
+    // The nearest threat: an axe about to arrive, else the nearest character (a thrower showing its tell
+    // counts nearer), aimed where it is now.
     GameObject* best = nullptr;
     Vector3 bestAt{0.0f};
     float bestDistance = std::numeric_limits<float>::infinity();
@@ -233,6 +234,9 @@ std::optional<BotPlayer::Aim> BotPlayer::ChooseHumanAim() const {
                 continue;
             // An axe this close comes before any character.
             d = 0.0f;
+        } else if (auto* thrower = enemy->GetComponent<ProjectileEnemy>(); thrower && thrower->IsTelling()) {
+            // The tell is there to be seen: a thrower about to throw looks as near as half its distance.
+            d *= humanTellWeight;
         }
         if (d >= bestDistance || !TouchPointFor(at)) continue;
         bestDistance = d;

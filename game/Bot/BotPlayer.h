@@ -12,7 +12,7 @@
 //   enemy, boss or rider, throwers first. The proof that a level can be won.
 // - Human: the measuring stick of difficulty. It reacts about a quarter second after it decides (the
 //   target has moved on meanwhile), its finger lands off the aim by a realistic amount, it leads nothing
-//   (an axe or a runner is aimed where it was seen) and it only tries the hammer-on-hammer shot on a
+//   (an axe or a runner is aimed where it was seen), it notices a thrower's tell, and it only tries the hammer-on-hammer shot on a
 //   hammer that has about come to rest; it goes for the nearest threat.
 //
 // Deterministic under a fixed frame delta: it reads only game state and scaled or unscaled game time, and
@@ -80,8 +80,10 @@ public:
     float humanHoldTime = 0.12f;
     // A person shoots at axes only once they are this close, and tries a hammer-on-hammer shot only on a
     // hammer slower than this (units per second).
-    float humanProjectileDistance = 8.0f;
+    float humanProjectileDistance = 12.0f;
     float humanRestingHammerSpeed = 4.0f;
+    // A thrower showing its tell counts as this fraction of its distance when choosing the nearest threat.
+    float humanTellWeight = 0.5f;
 
     // What the bot last did, for tests and logs.
     int Gestures() const { return m_gestures; }

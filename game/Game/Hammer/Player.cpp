@@ -16,6 +16,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -189,7 +190,9 @@ void Player::Struck(Engine::Collider* attacker) {
     if (auto* boss = attacker->GetComponentInParent<BossScript>()) boss->Strike();
     if (auto* animator = GetComponent<Engine::Animator>(); animator && !_hitTrigger.empty())
         animator->SetTrigger(_hitTrigger);
-    OnStruck.Raise(LossCause::For(attacker, kDefaultLossCause));
+    const std::string cause = LossCause::For(attacker, kDefaultLossCause);
+    Engine::Log::Info("Player struck: " + cause, this);
+    OnStruck.Raise(cause);
 }
 
 void Player::OnBeforeLevelFinished() {
