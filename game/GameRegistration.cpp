@@ -49,6 +49,7 @@
 #include "game/Game/Onboarding/Tutorial2Manager.h"
 #include "game/Game/Onboarding/TutorialManager.h"
 #include "game/Game/Onboarding/TutorialUIElement.h"
+#include "game/Game/Screens/CampaignComplete.h"
 #include "game/Game/Screens/CanvasActivator.h"
 #include "game/Game/Screens/CoinHUD.h"
 #include "game/Game/Screens/GameStartScript.h"
@@ -147,6 +148,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Register<ProgressBar, LevelBehaviour>();
     types.Register<LevelEndUIScript, LevelBehaviour>();
     types.Register<LevelEndFeedback, LevelBehaviour>();
+    types.Register<CampaignComplete, LevelBehaviour>();
     types.Register<VignetteController, LevelBehaviour>();
     types.Register<UIPauser, Component>();
     types.Register<OptionsMenu, Component>();

@@ -147,6 +147,22 @@ TEST_F(CampaignTest, ARecordedBotGameReplaysToTheSameEnd) {
     EXPECT_EQ(gameLines("replayed.log"), original);
 }
 
+TEST_F(CampaignTest, TheLastLevelWonCompletesTheCampaignAndTheCycleGoesOn) {
+    RunResult r = Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "7", "--level",
+                          std::to_string(kLevelCount - 1), "--bot", "--seconds", "40", "--log",
+                          Path("run.log").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> said;
+    for (const std::string& line : LogLines("run.log"))
+        if (line.find("Campaign complete: ") != std::string::npos || line.find("starts") != std::string::npos)
+            said.push_back(line.substr(line.find(' ') + 1));
+    ASSERT_GE(said.size(), 3u) << ::testing::PrintToString(said);
+    EXPECT_THAT(said[0], HasSubstr("level 20 of 20"));
+    EXPECT_THAT(said[1], HasSubstr("Campaign complete: All 20 levels won, "));
+    EXPECT_THAT(said[1], HasSubstr(" coins, 1 try"));
+    EXPECT_THAT(said[2], HasSubstr("level 1 of 20")) << "after the last level the list starts again";
+}
+
 TEST_F(CampaignTest, TheVibrationSwitchSurvivesARestart) {
     // A tap on the start screen's vibration switch (top left, under the pause button; y counts from the
     // bottom), in two launches on the same data folder: the second tap turns it back on only if the second
