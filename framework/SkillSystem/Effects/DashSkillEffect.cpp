@@ -9,6 +9,7 @@
 #include "engine/core/VectorMath.h"
 
 #include <cmath>
+#include <string>
 
 namespace Tallowmere::EntityNamespace {
 
@@ -24,8 +25,9 @@ bool DashSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTa
     const float length = Engine::Vec::Magnitude(dir);
     if (std::fabs(length - 1.0f) > 1e-3f && length > 0.00001f && !m_warnedDirection) {
         // The distance to the point would scale the dash (a click far away would fly across the map).
-        Engine::Log::Warning("The dash " + Name() + " was aimed with a direction that is not normalised: it covers " +
-                                 "its Distance along the direction",
+        const std::string dash = Name().empty() ? "A dash" : "The dash " + Name();
+        Engine::Log::Warning(dash + " was aimed with a direction that is not normalised: it covers its Distance along "
+                                    "the direction",
                              this);
         m_warnedDirection = true;
     }
