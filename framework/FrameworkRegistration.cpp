@@ -440,7 +440,8 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
         types.Register<PlayerInputsOstrand, Component>();
         types.Register<PlayerAnimation, Component>();
         types.Register<Default8WayAnimationController, Component>();
-        types.Register<PlayerGlobalVariables, Component>();
+        // The hammer game has a PlayerGlobalVariables of its own: content names this one by its namespace.
+        types.Register<PlayerGlobalVariables, Component>("EntityPlayerGlobalVariables");
         types.Register<PositionCheckForWalk, Component>();
         types.Register<EntityHealthRegenerator, Component>();
         types.Register<LootDropper, Component>();
