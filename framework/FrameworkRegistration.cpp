@@ -129,6 +129,23 @@
 #include "framework/Entity/StatusEffects/PassiveModifierStatusEffect.h"
 #include "framework/Entity/StatusEffects/StatusEffect.h"
 #include "framework/ModifierSystem/JuiceOnModifier.h"
+#include "framework/SkillSystem/Conditions/ButtonDownCastCondition.h"
+#include "framework/SkillSystem/Conditions/CastCondition.h"
+#include "framework/SkillSystem/Conditions/CooldownCastCondition.h"
+#include "framework/SkillSystem/Conditions/SkillEffectCompleteTriggerCondition.h"
+#include "framework/SkillSystem/Conditions/SkillStartedTriggerCondition.h"
+#include "framework/SkillSystem/Conditions/TriggerCondition.h"
+#include "framework/SkillSystem/SkillEffect.h"
+#include "framework/SkillSystem/SkillSets/SkillSet.h"
+#include "framework/SkillSystem/Targeting/DirectionService.h"
+#include "framework/SkillSystem/Skills/AoEAttack.h"
+#include "framework/SkillSystem/Skills/DashSkill.h"
+#include "framework/SkillSystem/Skills/DefaultSkill.h"
+#include "framework/SkillSystem/Skills/MiniGunSkill.h"
+#include "framework/SkillSystem/Skills/PassiveSkill.h"
+#include "framework/SkillSystem/Skills/ProjectileAutoAttack.h"
+#include "framework/SkillSystem/Skills/Skill.h"
+#include "framework/SkillSystem/TargetingType.h"
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
@@ -462,6 +479,46 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
         types.Register<AuraOpenSkillEffect, SkillEffect>();
         types.Register<AuraCloseSkillEffect, SkillEffect>();
         types.Register<GenerateParticleOnHit, Component>();
+    }
+
+    // Skills and what they are made of: cast conditions, trigger conditions, the effect base (the effects
+    // themselves follow it) and the skill kinds.
+    {
+        using namespace EntityNamespace;
+        types.RegisterEnum<TargetingType>("TargetingType",
+                                          {{"None", TargetingType::None},
+                                           {"ClosestEnemy", TargetingType::ClosestEnemy},
+                                           {"ClosestEnemyInRange", TargetingType::ClosestEnemyInRange},
+                                           {"InShape", TargetingType::InShape},
+                                           {"Self", TargetingType::Self},
+                                           {"ClosestEliteEnemy", TargetingType::ClosestEliteEnemy},
+                                           {"EliteEnemyInShape", TargetingType::EliteEnemyInShape},
+                                           {"MainTarget", TargetingType::MainTarget}});
+        types.Register<CastCondition, DataAsset>();
+        types.Register<CooldownCastCondition, CastCondition>();
+        types.Register<ButtonDownCastCondition, Component>();
+        types.Register<TriggerCondition, DataAsset>();
+        types.Register<SkillStartedTriggerCondition, TriggerCondition>();
+        types.Register<SkillEffectCompleteTriggerCondition, TriggerCondition>();
+        types.Register<SkillEffect, DataAsset>();
+        types.Register<Skill::SkillEffectContainer>("SkillEffectContainer");
+        types.Register<Skill, DataAsset>();
+        types.Register<DefaultSkill, Skill>();
+        types.Register<AoEAttack, Skill>();
+        types.Register<DashSkill, Skill>();
+        types.Register<ProjectileAutoAttack, Skill>();
+        types.Register<PassiveSkill, Skill>();
+        types.Register<MiniGunSkill, Skill>();
+        types.Register<SkillSet>();
+        using DirectionType = DirectionService::DirectionType;
+        types.RegisterEnum<DirectionType>("DirectionType",
+                                          {{"None", DirectionType::None},
+                                           {"TargetToOrigin", DirectionType::TargetToOrigin},
+                                           {"OriginToTarget", DirectionType::OriginToTarget},
+                                           {"TargetToTargetPos", DirectionType::TargetToTargetPos},
+                                           {"TargetPosToTarget", DirectionType::TargetPosToTarget},
+                                           {"TowardsTheWalkingDir", DirectionType::TowardsTheWalkingDir},
+                                           {"AwayFromWalkingDir", DirectionType::AwayFromWalkingDir}});
     }
 }
 

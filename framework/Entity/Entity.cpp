@@ -11,6 +11,7 @@
 #include "framework/Entity/Movement/EntityMovement.h"
 #include "framework/Entity/StatusEffects/EntityStatusHandler.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/SkillSystem/Skills/Skill.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Transform.h"
@@ -64,10 +65,32 @@ void Entity::OnDestroy() {
 
 void Entity::Init() {
     if (EntityManager::I) EntityManager::I->CreatedEntity(this);
+    if (!EntityCaster) return;
+    for (Skill* skill : EntityCaster->GetTempSkillList()) {
+        if (!skill) continue;
+        skill->SkillEvents.OnSkillChannellingStarted.Add(this, &Entity::OnSkillChanneling);
+        skill->SkillEvents.OnSkillChannellingEnded.Add(this, &Entity::OnSkillChannelingEnd);
+        m_channelSkills.emplace_back(skill);
+    }
 }
 
 void Entity::Terminate() {
     if (EntityManager* registry = m_registry.Get()) registry->RemovedEntity(this);
+    for (const Engine::Ref<Skill>& ref : m_channelSkills) {
+        if (Skill* skill = ref.Get()) {
+            skill->SkillEvents.OnSkillChannellingStarted.Remove(this, &Entity::OnSkillChanneling);
+            skill->SkillEvents.OnSkillChannellingEnded.Remove(this, &Entity::OnSkillChannelingEnd);
+        }
+    }
+    m_channelSkills.clear();
+}
+
+void Entity::OnSkillChanneling(Skill*, const SkillEventArgs*) {
+    if (EntityMovement) EntityMovement->DisableMovement();
+}
+
+void Entity::OnSkillChannelingEnd(Skill*, const SkillEventArgs*) {
+    if (EntityMovement) EntityMovement->EnableMovement();
 }
 
 EntityManager* Entity::Registry() const {

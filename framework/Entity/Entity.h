@@ -1,12 +1,14 @@
 #pragma once
 
 #include "framework/Entity/EntityData.h"
+#include "framework/SkillSystem/SkillEvents.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Tallowmere::Engine {
 template <class T>
@@ -29,6 +31,7 @@ class EntityHittableHistoryCollector;
 class EntityManager;
 class EntityMovement;
 class EntityStatusHandler;
+class Skill;
 
 // The hub of an entity: a scene object that takes part in the entity framework (a player, an enemy, a
 // turret). It carries the entity's data and finds its companion components on its own object when it is
@@ -44,7 +47,8 @@ class EntityStatusHandler;
 //     goblin->SetActive(true);
 //
 // From its first frame to its destruction the entity is registered with the EntityManager (when there is
-// one), so that searches find it (EntityFindService).
+// one), so that searches find it (EntityFindService). From its first frame an entity with a caster also
+// holds a movement lock while one of its caster's skills channels (the skills the caster holds then).
 class Entity : public Engine::Component {
 public:
     EntityNamespace::EntityData EntityData;
@@ -77,8 +81,11 @@ public:
 
     // Joins the registry of the EntityManager, when there is one.
     virtual void Init();
-    // Leaves the registry it joined, if that is still there.
+    // Leaves the registry it joined, if that is still there, and stops listening to its skills' channels.
     virtual void Terminate();
+    // A skill of the caster started or ended a channel: take or release a movement lock.
+    virtual void OnSkillChanneling(Skill* sender, const SkillEventArgs* args);
+    virtual void OnSkillChannelingEnd(Skill* sender, const SkillEventArgs* args);
 
     // The registry this entity is in, if any, and the factions it joined under.
     EntityManager* Registry() const;
@@ -95,6 +102,8 @@ private:
     FactionEnum m_registeredFaction = FactionEnum::None;
     // Registration order, so that searches over several faction lists keep ties to the earliest.
     uint64_t m_registrationOrder = 0;
+    // The skills whose channel events this entity listens to.
+    std::vector<Engine::Ref<Skill>> m_channelSkills;
 };
 
 } // namespace Tallowmere::EntityNamespace

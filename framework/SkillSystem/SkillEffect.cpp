@@ -17,10 +17,11 @@ void SkillEffect::Reflect(Engine::TypeBuilder<SkillEffect>& t) {
 
 namespace {
 
-// Every effect that exists, so that a level start can clear their flags.
+// Every effect that exists, so that a level start can clear their flags. Never destroyed: effects held
+// by other statics (a content library) may end after it would have.
 std::vector<SkillEffect*>& LiveEffects() {
-    static std::vector<SkillEffect*> live;
-    return live;
+    static auto* live = new std::vector<SkillEffect*>();
+    return *live;
 }
 
 } // namespace
