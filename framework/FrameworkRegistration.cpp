@@ -157,9 +157,12 @@
 #include "framework/SkillSystem/Effects/DashSkillEffect.h"
 #include "framework/SkillSystem/Effects/GenerateParticleOnHit.h"
 #include "framework/SkillSystem/Effects/MinigunDamageEffect.h"
+#include "framework/SkillSystem/Effects/ProjectileThrowSkillEffect.h"
+#include "framework/SkillSystem/Effects/ProjectileThrowWithOffset.h"
 #include "framework/SkillSystem/Effects/SelfBuffSkillEffect.h"
 #include "framework/SkillSystem/Effects/SelfStatusRemoveSkillEffect.h"
 #include "framework/SkillSystem/Effects/SelfStatusSkillEffect.h"
+#include "framework/SkillSystem/Effects/SingleTargetKnockbackEffect.h"
 #include "framework/SkillSystem/Effects/WaitSkillEffect.h"
 #include "framework/SkillSystem/SkillEffect.h"
 #include "framework/UI/ButtonWithEvents.h"
@@ -443,42 +446,6 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
         types.Register<Hitter, Component>();
         types.Register<EntityMovement, Component>();
         types.Register<Knockback, Component>();
-
-        // Controllers and the companions that react to health.
-        types.RegisterEnum<EnemyMovementBehaviour>(
-            "EnemyMovementBehaviour", {{"Chase", EnemyMovementBehaviour::Chase},
-                                       {"ChaseUntilCloseEnough", EnemyMovementBehaviour::ChaseUntilCloseEnough},
-                                       {"StayStill", EnemyMovementBehaviour::StayStill},
-                                       {"RunAwayUntilDistance", EnemyMovementBehaviour::RunAwayUntilDistance},
-                                       {"Seek", EnemyMovementBehaviour::Seek}});
-        types.Register<DefaultController, EntityController>();
-        types.Register<EnemyController, EntityController>();
-        types.Register<PlayerControllerOstrand, EntityController>();
-        types.Register<PlayerInputsOstrand, Component>();
-        types.Register<PlayerAnimation, Component>();
-        types.Register<Default8WayAnimationController, Component>();
-        // The hammer game has a PlayerGlobalVariables of its own: content names this one by its namespace.
-        types.Register<PlayerGlobalVariables, Component>("EntityPlayerGlobalVariables");
-        types.Register<PositionCheckForWalk, Component>();
-        types.Register<EntityHealthRegenerator, Component>();
-        types.Register<LootDropper, Component>();
-        types.Register<EntityHealthDisplay, Component>();
-        types.Register<DamageNumbersPopupEffect, Component>();
-
-        // The skill effects: the concrete actions of skills.
-        types.Register<SkillEffect, DataAsset>();
-        types.Register<AoEEffect, SkillEffect>();
-        types.Register<ConeDamageSkillEffect, SkillEffect>();
-        types.Register<ConeSlowSkillEffect, ConeDamageSkillEffect>();
-        types.Register<WaitSkillEffect, SkillEffect>();
-        types.Register<DashSkillEffect, SkillEffect>();
-        types.Register<MinigunDamageEffect, SkillEffect>();
-        types.Register<SelfBuffSkillEffect, SkillEffect>();
-        types.Register<SelfStatusSkillEffect, SkillEffect>();
-        types.Register<SelfStatusRemoveSkillEffect, SkillEffect>();
-        types.Register<AuraOpenSkillEffect, SkillEffect>();
-        types.Register<AuraCloseSkillEffect, SkillEffect>();
-        types.Register<GenerateParticleOnHit, Component>();
     }
 
     // Skills and what they are made of: cast conditions, trigger conditions, the effect base (the effects
@@ -519,6 +486,54 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
                                            {"TargetPosToTarget", DirectionType::TargetPosToTarget},
                                            {"TowardsTheWalkingDir", DirectionType::TowardsTheWalkingDir},
                                            {"AwayFromWalkingDir", DirectionType::AwayFromWalkingDir}});
+    }
+
+    // What entities do with skills: the controllers, the companions that react to health, and the skill
+    // effects (after the skills and skill sets they hold and the directions they read).
+    {
+        using namespace EntityNamespace;
+        // Controllers and the companions that react to health.
+        types.RegisterEnum<EnemyMovementBehaviour>(
+            "EnemyMovementBehaviour", {{"Chase", EnemyMovementBehaviour::Chase},
+                                       {"ChaseUntilCloseEnough", EnemyMovementBehaviour::ChaseUntilCloseEnough},
+                                       {"StayStill", EnemyMovementBehaviour::StayStill},
+                                       {"RunAwayUntilDistance", EnemyMovementBehaviour::RunAwayUntilDistance},
+                                       {"Seek", EnemyMovementBehaviour::Seek}});
+        types.Register<DefaultController, EntityController>();
+        types.Register<EnemyController, EntityController>();
+        types.Register<PlayerControllerOstrand, EntityController>();
+        types.Register<PlayerInputsOstrand, Component>();
+        types.Register<PlayerAnimation, Component>();
+        types.Register<Default8WayAnimationController, Component>();
+        // The hammer game has a PlayerGlobalVariables of its own: content names this one by its namespace.
+        types.Register<PlayerGlobalVariables, Component>("EntityPlayerGlobalVariables");
+        types.Register<PositionCheckForWalk, Component>();
+        types.Register<EntityHealthRegenerator, Component>();
+        types.Register<LootDropper, Component>();
+        types.Register<EntityHealthDisplay, Component>();
+        types.Register<DamageNumbersPopupEffect, Component>();
+
+        // The skill effects: the concrete actions of skills.
+        types.Register<AoEEffect, SkillEffect>();
+        types.Register<ConeDamageSkillEffect, SkillEffect>();
+        types.Register<ConeSlowSkillEffect, ConeDamageSkillEffect>();
+        types.Register<WaitSkillEffect, SkillEffect>();
+        types.Register<DashSkillEffect, SkillEffect>();
+        types.Register<MinigunDamageEffect, SkillEffect>();
+        types.Register<SelfBuffSkillEffect, SkillEffect>();
+        types.Register<SelfStatusSkillEffect, SkillEffect>();
+        types.Register<SelfStatusRemoveSkillEffect, SkillEffect>();
+        types.Register<AuraOpenSkillEffect, SkillEffect>();
+        types.Register<AuraCloseSkillEffect, SkillEffect>();
+        types.RegisterEnum<ProjectileThrowSkillEffect::MultipleAttackPattern>(
+            "MultipleAttackPattern", {{"Radial", ProjectileThrowSkillEffect::MultipleAttackPattern::Radial},
+                                      {"Cone", ProjectileThrowSkillEffect::MultipleAttackPattern::Cone},
+                                      {"Parallel", ProjectileThrowSkillEffect::MultipleAttackPattern::Parallel},
+                                      {"Sequential", ProjectileThrowSkillEffect::MultipleAttackPattern::Sequential}});
+        types.Register<ProjectileThrowSkillEffect, SkillEffect>();
+        types.Register<ProjectileThrowWithOffset, ProjectileThrowSkillEffect>();
+        types.Register<SingleTargetKnockbackEffect, SkillEffect>();
+        types.Register<GenerateParticleOnHit, Component>();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "samples/arena/ArenaRegistration.h"
 
+#include "samples/arena/ArenaFade.h"
 #include "samples/arena/ArenaGame.h"
 #include "samples/arena/ArenaPickup.h"
 #include "samples/arena/ArenaWave.h"
@@ -15,6 +16,7 @@ void RegisterArenaTypes(Engine::TypeRegistry& types) {
     types.Register<ArenaGame, Engine::Component>();
     types.Register<WorldHealthBar, Engine::Component>();
     types.Register<ArenaPickup, Engine::Component>();
+    types.Register<ArenaFade, Engine::Component>();
 }
 
 } // namespace Tallowmere::Samples

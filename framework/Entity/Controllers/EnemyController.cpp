@@ -2,10 +2,13 @@
 
 #include "framework/Core/BetterWaitForSeconds.h"
 #include "framework/Core/Helpers/DimensionConverter.h"
+#include "framework/Entity/Casting/EntityCaster.h"
 #include "framework/Entity/Controllers/Default8WayAnimationController.h"
 #include "framework/Entity/Controllers/PlayerGlobalVariables.h"
 #include "framework/Entity/Entity.h"
 #include "framework/Entity/EntityFindService.h"
+#include "framework/SkillSystem/Skills/Skill.h"
+#include "framework/SkillSystem/Targeting/SkillTargetHandler.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Time.h"
@@ -18,6 +21,7 @@
 namespace Tallowmere::EntityNamespace {
 
 void EnemyController::Reflect(Engine::TypeBuilder<EnemyController>& t) {
+    t.Field("_attack", &EnemyController::_attack);
     t.Field("_movementBehaviour", &EnemyController::_movementBehaviour);
     t.Field("_aggroDistance", &EnemyController::_aggroDistance);
     t.Field("_detectDistance", &EnemyController::_detectDistance);
@@ -31,6 +35,36 @@ void EnemyController::Reflect(Engine::TypeBuilder<EnemyController>& t) {
 void EnemyController::Awake() {
     EntityController::Awake();
     _eightWayAnimationController = GetComponent<Default8WayAnimationController>();
+}
+
+void EnemyController::Start() {
+    TakeOwnAttack();
+}
+
+void EnemyController::TakeOwnAttack() {
+    if (m_attackOwned || !_attack) return;
+    EntityCaster* caster = GetComponent<EntityCaster>();
+    if (!caster) return;
+    m_attackOwned = true;
+    _attack = caster->AddSkillCopy(*_attack);
+}
+
+void EnemyController::RequestExecuteSkill(Skill* skill, const InternalSkillTargetPayload& payload) {
+    if (Skill* own = CheckSkillRequest(skill)) ExecuteSkill(Entity->EntityCaster.Get(), own, payload);
+}
+
+bool EnemyController::CheckAndExecuteSkill(Skill* skill, InternalSkillTargetPayload& payload) {
+    if (!skill || !HandlePayload(skill, payload)) return false;
+    RequestExecuteSkill(skill, payload);
+    return true;
+}
+
+void EnemyController::ExecuteSkill(EntityCaster* caster, Skill* skill, const InternalSkillTargetPayload& payload) {
+    if (caster) caster->TryCast(skill, payload);
+}
+
+bool EnemyController::HandlePayload(Skill* skill, InternalSkillTargetPayload& payload) {
+    return SkillTargetHandler::HandleSkillTarget(Entity.Get(), skill, payload);
 }
 
 void EnemyController::Update() {
@@ -83,7 +117,12 @@ void EnemyController::AttackPlayer() {
     StartSequence(AttackSequence());
 }
 
-void EnemyController::OnAttack() {}
+void EnemyController::OnAttack() {
+    TakeOwnAttack();
+    if (!_attack) return;
+    InternalSkillTargetPayload payload;
+    CheckAndExecuteSkill(_attack.Get(), payload);
+}
 
 Engine::Sequence EnemyController::AttackSequence() {
     m_isAttacking = true;

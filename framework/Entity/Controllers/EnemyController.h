@@ -4,6 +4,10 @@
 // position (PlayerGlobalVariables), and when the player is within the attack distance it runs its timed
 // attack: stand, wait, cast its attack skill, wait, then chase. Lives on the enemy's object beside its
 // Entity; feeds an 8-way animation controller on the same object when there is one.
+//
+// The attack skill is an asset shared by every enemy of a kind: at the first frame the controller gives
+// its caster a copy (EntityCaster::AddSkillCopy) and casts that. It finds the caster on its own object
+// then, not through the Entity, whose companions may not be found yet when the controller is created.
 
 #include "framework/Core/Utilities/MinMaxRange.h"
 #include "framework/Entity/Controllers/EnemyMovementBehaviour.h"
@@ -14,9 +18,13 @@
 namespace Tallowmere::EntityNamespace {
 
 class Default8WayAnimationController;
+class EntityCaster;
+class Skill;
 
 class EnemyController : public EntityController {
 public:
+    // The attack skill: the authored asset until the first frame, the caster's copy from then on.
+    Engine::Ref<Skill> _attack;
     EnemyMovementBehaviour _movementBehaviour = EnemyMovementBehaviour::Chase;
     // Max: ChaseUntilCloseEnough stops chasing inside it; Min: RunAwayUntilDistance backs off inside it.
     Core::MinMaxRange _aggroDistance{10.0f, 10.0f};
@@ -34,7 +42,16 @@ public:
     bool IsAttacking() const { return m_isAttacking; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
+
+    // The cast request: the checks of CheckSkillRequest, then ExecuteSkill.
+    void RequestExecuteSkill(Skill* skill, const InternalSkillTargetPayload& payload) override;
+    // Builds the payload (HandlePayload) and, when it allows a cast, requests it; whether it was requested.
+    virtual bool CheckAndExecuteSkill(Skill* skill, InternalSkillTargetPayload& payload);
+    virtual void ExecuteSkill(EntityCaster* caster, Skill* skill, const InternalSkillTargetPayload& payload);
+    // The skill's target payload from this entity (SkillTargetHandler::HandleSkillTarget).
+    virtual bool HandlePayload(Skill* skill, InternalSkillTargetPayload& payload);
 
     // Starts the attack sequence, even while one runs.
     void AttackPlayer();
@@ -48,8 +65,11 @@ public:
 
 private:
     Engine::Sequence AttackSequence();
+    // Gives the caster its own copy of the attack once.
+    void TakeOwnAttack();
 
     bool m_isAttacking = false;
+    bool m_attackOwned = false;
 };
 
 } // namespace Tallowmere::EntityNamespace

@@ -26,6 +26,14 @@ void PlayerInputsOstrand::Awake() {
 }
 
 void PlayerInputsOstrand::Update() {
+    if (_playerControllerOstrand) {
+        if (Input::GetKeyDown(Key::Alpha3))
+            _playerControllerOstrand->SwapPlayerSkillSet(3);
+        else if (Input::GetKeyDown(Key::Alpha2))
+            _playerControllerOstrand->SwapPlayerSkillSet(2);
+        else if (Input::GetKeyDown(Key::Alpha1))
+            _playerControllerOstrand->SwapPlayerSkillSet(1);
+    }
     Engine::Vector2 v{0.0f};
     if (Input::GetKey(Key::A)) v += Engine::Vector2(-1.0f, 0.0f);
     if (Input::GetKey(Key::D)) v += Engine::Vector2(1.0f, 0.0f);

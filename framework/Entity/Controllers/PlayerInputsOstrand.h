@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard of the player: W, A, S and D move the player (diagonals normalised, at the entity's
+// The keyboard of the player: 1, 2 and 3 swap to that skill set (the highest of the keys pressed
+// together); W, A, S and D move the player (diagonals normalised, at the entity's
 // movement speed) and turn its feet; no key, or keys that cancel out, leave the player and its feet
 // animation as they were. Sits beside PlayerControllerOstrand on the player's object.
 
