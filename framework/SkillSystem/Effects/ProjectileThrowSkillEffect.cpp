@@ -10,6 +10,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuaternionMath.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -46,7 +47,7 @@ bool ProjectileThrowSkillEffect::EvaluateEffect(EntityCaster* caster, const Inte
     Entity* self = EffectTargets::CasterEntity(caster);
     if (!self) return false;
     if (_projectileSpeed <= 0.0f) {
-        Engine::Log::Warning("The projectile throw " + Name() + " has a speed of " + std::to_string(_projectileSpeed) +
+        Engine::Log::Warning("The projectile throw " + Name() + " has a speed of " + Engine::Text::ToText(_projectileSpeed) +
                                  ": its projectiles would never arrive, none is thrown",
                              this);
         return false;
