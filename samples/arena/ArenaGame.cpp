@@ -10,6 +10,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 
@@ -82,7 +83,7 @@ void ArenaGame::StartRun() {
     m_enemies.clear();
     if (winPanel) winPanel->SetActive(false);
     if (losePanel) losePanel->SetActive(false);
-    if (eliteBar) eliteBar->SetActive(false);
+    ShowEliteBar(false);
 
     m_player = Engine::Instantiate(
         playerTemplate, Engine::InstantiateOptions().Parent(level.Get()).At({playerStart.x, playerStart.y, 0.0f}));
@@ -113,10 +114,10 @@ void ArenaGame::SpawnWave(int index) {
             Engine::Ref<Entity> ref(enemy);
             enemy->EntityHittable->OnDeath.Add([this, ref] { OnEnemyDied(ref.Get()); }, this);
         }
-        if (enemy->gameObject()->CompareTag("Elite") && eliteHealth) {
+        if (enemy->gameObject()->CompareTag("Boss") && eliteHealth) {
             eliteHealth->SetTargetEntityHittable(enemy->EntityHittable.Get());
             Show(eliteHealth.Get(), enemy);
-            if (eliteBar) eliteBar->SetActive(true);
+            ShowEliteBar(true);
         }
     }
 }
@@ -124,8 +125,7 @@ void ArenaGame::SpawnWave(int index) {
 void ArenaGame::OnEnemyDied(Entity* enemy) {
     if (!enemy || m_state != State::Playing) return;
     std::erase_if(m_enemies, [enemy](const Engine::Ref<Entity>& e) { return !e || e.Get() == enemy; });
-    if (eliteHealth && eliteHealth->TargetEntityHittable() == enemy->EntityHittable.Get() && eliteBar)
-        eliteBar->SetActive(false);
+    if (eliteHealth && eliteHealth->TargetEntityHittable() == enemy->EntityHittable.Get()) ShowEliteBar(false);
     // It leaves the searches at once; its object plays out its flash and number first.
     enemy->Terminate();
     Engine::Object::Destroy(enemy->gameObject(), corpseTime);
@@ -156,7 +156,11 @@ void ArenaGame::Finish(State state) {
     SetCaption(state == State::Won ? "Arena cleared!" : "Defeated");
     if (state == State::Won && winPanel) winPanel->SetActive(true);
     if (state == State::Lost && losePanel) losePanel->SetActive(true);
-    if (eliteBar) eliteBar->SetActive(false);
+    ShowEliteBar(false);
+}
+
+void ArenaGame::ShowEliteBar(bool shown) {
+    if (eliteBar) eliteBar->SetAlpha(shown ? 1.0f : 0.0f);
 }
 
 void ArenaGame::SetCaption(const std::string& text) {

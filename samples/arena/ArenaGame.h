@@ -2,7 +2,7 @@
 // The arena's flow: the player appears, then the waves one after another, each when the last is cleared
 // (after a short pause); the arena is won when the last wave is cleared and lost when the player dies. R
 // starts a new run at any time. The wave caption, the win and lose panels, the player's health bar and
-// the elite's bar (an enemy whose template is tagged "Elite") are the scene's; everything a run spawns
+// the elite's bar (an enemy whose template is tagged "Boss") are the scene's; everything a run spawns
 // goes under `level` and goes with the run.
 //
 // One per arena scene; the bot and the tests read it through ArenaGame::Current.
@@ -22,6 +22,7 @@
 namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
+class CanvasGroup;
 class Transform;
 class UIText;
 } // namespace Tallowmere::Engine
@@ -49,7 +50,9 @@ public:
     Engine::Ref<Engine::GameObject> losePanel;
     Engine::Ref<EntityNamespace::EntityHealthDisplay> playerHealth;
     Engine::Ref<EntityNamespace::EntityHealthDisplay> eliteHealth;
-    Engine::Ref<Engine::GameObject> eliteBar;
+    // Shown (alpha 1) while the elite of a wave lives, hidden (alpha 0) otherwise; the bar stays active so
+    // that its texts and fill are kept up to date while hidden.
+    Engine::Ref<Engine::CanvasGroup> eliteBar;
 
     static inline Engine::Ref<ArenaGame> Current;
 
@@ -78,6 +81,7 @@ private:
     void OnPlayerDied();
     void Finish(State state);
     void SetCaption(const std::string& text);
+    void ShowEliteBar(bool shown);
     // A bar just bound shows its entity's health at once (it would wait for the first hit otherwise).
     static void Show(EntityNamespace::EntityHealthDisplay* bar, EntityNamespace::Entity* entity);
 

@@ -22,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/support/WorldFixture.h"
 
 #include <cstdlib>
@@ -115,6 +116,9 @@ TEST_F(ArenaSampleTest, AClearedWaveBringsTheNextAndTheLastOneWins) {
     for (int wave = 0; wave < 3; ++wave) {
         SCOPED_TRACE(wave);
         ASSERT_EQ(game->WaveIndex(), wave);
+        // The last wave brings the elite, and its bar at the top of the screen.
+        EXPECT_FLOAT_EQ(Engine::GameObject::Find("HudCanvas/EliteBar")->GetComponent<Engine::CanvasGroup>()->Alpha(),
+                        wave == 2 ? 1.0f : 0.0f);
         for (Entity* e : game->Enemies())
             Kill(e);
         EXPECT_EQ(game->EnemiesLeft(), 0);
