@@ -1,5 +1,5 @@
 // The arena's entities at scale, headless on a fixed 60 Hz clock: a crowd of the arena's chasers spread
-// round the player, every one chasing it and, once near, casting its bite; the player shoots back with its
+// round the player at the same density for every count, every one chasing it and, once near, casting its bite; the player shoots back with its
 // auto attack and never dies. Two ratios:
 //   arena_500_worst_frame   the most expensive frame with 500 enemies, over a 60 Hz frame (1/60 s)
 //   arena_scaling           the mean frame with 500 enemies over ten times the mean frame with 50: the cost
@@ -61,10 +61,12 @@ CrowdResult PlayCrowd(int enemies) {
     auto* player = Instantiate(TemplateRef<EntityNamespace::Entity>("samples/arena/player.json"));
     player->EntityData.HealthMax = 1e9f;
     player->EntityData.SetHealth(1e9f);
-    // A ring of chasers from 3 to 25 units out: the near ones bite at once, the far ones arrive over time.
+    // A disc of chasers from 3 units out, as dense for 50 as for 500 (its area grows with the count): the
+    // near ones bite at once, the far ones arrive over time.
+    const float outer = 22.0f * std::sqrt(static_cast<float>(enemies) / 500.0f);
     for (int i = 0; i < enemies; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f; // the golden angle: an even spread
-        const float radius = 3.0f + 22.0f * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(enemies));
+        const float radius = 3.0f + outer * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(enemies));
         Instantiate(TemplateRef<EntityNamespace::Entity>("samples/arena/enemies/chaser.json"),
                     InstantiateOptions().At({radius * std::cos(angle), radius * std::sin(angle), 0.0f}));
     }
