@@ -22,6 +22,8 @@ constexpr Key kMoveKeys[4] = {Key::W, Key::A, Key::S, Key::D};
 constexpr uint64_t kConeEvery = 40;
 constexpr uint64_t kDashEvery = 90;
 constexpr uint64_t kRestartAfter = 120;
+// The frame of a run at which the bot opens its aura (skill set 2).
+constexpr uint64_t kAuraAt = 30;
 } // namespace
 
 void ArenaBot::Push(Key key, bool down) {
@@ -66,9 +68,11 @@ void ArenaBot::ReadInput(Engine::World& world) {
             Hold(key, false);
         if (m_endedAt == 0) m_endedAt = m_frame;
         if (m_frame - m_endedAt == kRestartAfter) Tap(Key::R);
+        m_runFrame = 0;
         return;
     }
     m_endedAt = 0;
+    if (++m_runFrame == kAuraAt && m_released == Key::None) Tap(Key::Alpha2);
 
     // Away from every enemy (the nearer, the stronger), back towards the middle near the walls.
     const Vector2 me = player->EntityFW2DPosition();
