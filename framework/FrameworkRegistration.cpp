@@ -128,6 +128,18 @@
 #include "framework/Entity/StatusEffects/ModifierStatusEffect.h"
 #include "framework/Entity/StatusEffects/PassiveModifierStatusEffect.h"
 #include "framework/Entity/StatusEffects/StatusEffect.h"
+#include "framework/LevelGenerator/ContainerEditorData.h"
+#include "framework/LevelGenerator/LevelContainer.h"
+#include "framework/LevelGenerator/LevelGenerator.h"
+#include "framework/LevelGenerator/LevelGeneratorEntry.h"
+#include "framework/LevelGenerator/LevelInterval.h"
+#include "framework/LevelGenerator/LevelModule.h"
+#include "framework/LevelGenerator/LevelPattern.h"
+#include "framework/LevelGenerator/LevelTemplate.h"
+#include "framework/LevelGenerator/RandomizableSegment.h"
+#include "framework/LevelGenerator/SegmentEditorData.h"
+#include "framework/LevelGenerator/SerializableDictionary.h"
+#include "framework/LevelGenerator/WeightedLevelModule.h"
 #include "framework/ModifierSystem/JuiceOnModifier.h"
 #include "framework/SkillSystem/Conditions/ButtonDownCastCondition.h"
 #include "framework/SkillSystem/Conditions/CastCondition.h"
@@ -165,6 +177,23 @@
 #include "framework/SkillSystem/Effects/SingleTargetKnockbackEffect.h"
 #include "framework/SkillSystem/Effects/WaitSkillEffect.h"
 #include "framework/SkillSystem/SkillEffect.h"
+#include "framework/Player/PlayerAnimations.h"
+#include "framework/Player/PlayerCollisions.h"
+#include "framework/Player/PlayerController.h"
+#include "framework/Player/PlayerMovement.h"
+#include "framework/Player/PlayerStates.h"
+#include "framework/Player/States.h"
+#include "framework/TimelineControl/CountdownCondition.h"
+#include "framework/TimelineControl/InstantTimedAction.h"
+#include "framework/TimelineControl/NextCameraTarget.h"
+#include "framework/TimelineControl/ProgressiveTimedAction.h"
+#include "framework/TimelineControl/RotateAround.h"
+#include "framework/TimelineControl/TargetPassesLine.h"
+#include "framework/TimelineControl/TimedAction.h"
+#include "framework/TimelineControl/TimedActionGroup.h"
+#include "framework/TimelineControl/TimelineCondition.h"
+#include "framework/TimelineControl/TimelineController.h"
+#include "framework/TimelineControl/TimelineDriver.h"
 #include "framework/UI/ButtonWithEvents.h"
 #include "framework/UI/ElementTypes.h"
 #include "framework/UI/Elements/CoinCounter.h"
@@ -535,6 +564,41 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
         types.Register<SingleTargetKnockbackEffect, SkillEffect>();
         types.Register<GenerateParticleOnHit, Component>();
     }
+
+    // The level generator: intervals, entries (modules and weighted patterns), the template it reads, the
+    // container it fills, their authoring colours, and the generator itself.
+    types.Register<LevelGeneration::LevelInterval>();
+    types.Register<LevelGeneration::RandomizableSegment>();
+    types.Register<LevelGeneration::WeightedLevelModule>();
+    types.Register<LevelGeneration::LevelGeneratorEntry, DataAsset>();
+    types.Register<LevelGeneration::LevelModule, LevelGeneration::LevelGeneratorEntry>();
+    types.Register<LevelGeneration::LevelPattern, LevelGeneration::LevelGeneratorEntry>();
+    types.Register<LevelGeneration::LevelTemplate, DataAsset>();
+    types.Register<LevelGeneration::LevelContainer, DataAsset>();
+    types.Register<LevelGeneration::SegmentEditorData>();
+    types.Register<LevelGeneration::ContainerEditorData::SegmentDictionary>("SegmentEditorDictionary");
+    types.Register<LevelGeneration::ContainerEditorData, DataAsset>();
+    types.Register<LevelGeneration::LevelGenerator, Component>();
+
+    // The runner player kit: its five components.
+    types.Register<Player::PlayerStates, Component>();
+    types.Register<Player::PlayerAnimations, Component>();
+    types.Register<Player::PlayerMovement, Component>();
+    types.Register<Player::PlayerCollisions, Component>();
+    types.Register<Player::PlayerController, Component>();
+
+    // Timed camera actions: conditions, groups, actions, the timeline and its driver.
+    types.Register<TimelineControl::TimelineCondition>();
+    types.Register<TimelineControl::CountdownCondition, TimelineControl::TimelineCondition>();
+    types.Register<TimelineControl::TargetPassesLine, TimelineControl::TimelineCondition>();
+    types.Register<TimelineControl::TimedAction, Component>();
+    types.Register<TimelineControl::InstantTimedAction, TimelineControl::TimedAction>();
+    types.Register<TimelineControl::ProgressiveTimedAction, TimelineControl::TimedAction>();
+    types.Register<TimelineControl::NextCameraTarget, TimelineControl::InstantTimedAction>();
+    types.Register<TimelineControl::RotateAround, TimelineControl::ProgressiveTimedAction>();
+    types.Register<TimelineControl::TimedActionGroup>();
+    types.Register<TimelineControl::TimelineController, Component>();
+    types.Register<TimelineControl::TimelineDriver, Component>();
 }
 
 } // namespace Tallowmere
