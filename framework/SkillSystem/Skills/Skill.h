@@ -119,7 +119,8 @@ public:
 
     // Replaces every container's trigger conditions by clones that belong to `caster` and initialises
     // them (what EntityCaster::AddSkill does). The clones made before for this skill stop listening and
-    // are dropped, so a skill added again never listens twice.
+    // are dropped, so a skill added again never listens twice. Throws std::invalid_argument when a
+    // trigger condition's type is not registered (it cannot be cloned).
     void BindTriggerConditions(EntityCaster* caster);
     // Stops every trigger clone of this skill from listening (the skill was removed, or its caster went).
     void ReleaseTriggerConditions();
