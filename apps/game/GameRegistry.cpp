@@ -13,8 +13,8 @@ const std::vector<GameEntry>& Games() {
     static const std::vector<GameEntry> games = {
         {"hammer", "the hammer game (the default)", BuildGame},
         {"screens", "every element of the screen framework, driven by buttons", Samples::BuildScreens},
-        {"arena", "a top-down wave arena on the entity framework (WASD, Q, E, 1-3, R)", Samples::BuildArena},
         {"runner", "a short 3D runner on generated levels", Samples::Runner::BuildRunner},
+        {"arena", "a top-down wave arena on the entity framework (WASD, Q, E, 1-3, R)", Samples::BuildArena},
     };
     return games;
 }

@@ -27,6 +27,13 @@ protected:
     }
 };
 
+TEST_F(ArenaBinaryTest, HelpListsTheArenaBesideTheDefaultHammerGame) {
+    RunResult help = Launch({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.out, ::testing::HasSubstr("hammer    the hammer game (the default)"));
+    EXPECT_THAT(help.out, ::testing::HasSubstr("arena     a top-down wave arena"));
+}
+
 TEST_F(ArenaBinaryTest, TheBotClearsEveryWave) {
     RunResult r = Launch({"--game", "arena", "--headless", "--bot", "--seconds", "100", "--fixed-dt", "0.016666666666666666",
                           "--seed", "5", "--log", Path("bot.log").string()});
