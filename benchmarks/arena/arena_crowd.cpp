@@ -1,6 +1,6 @@
 // The arena's entities at scale, headless on a fixed 60 Hz clock: a crowd of the arena's chasers spread
-// round the player at the same density for every count, every one chasing it and, once near, casting its bite; the player shoots back with its
-// auto attack and never dies. Two ratios:
+// round the player at the same density for every count, every one chasing it and, once near, casting its
+// bite; the player shoots back with its auto attack and never dies. Two ratios:
 //   arena_500_worst_frame   the most expensive frame with 500 enemies, over a 60 Hz frame (1/60 s)
 //   arena_scaling           the mean frame with 500 enemies over ten times the mean frame with 50: the cost
 //                           grows with the work (1), not faster
@@ -66,7 +66,8 @@ CrowdResult PlayCrowd(int enemies) {
     const float outer = 22.0f * std::sqrt(static_cast<float>(enemies) / 500.0f);
     for (int i = 0; i < enemies; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f; // the golden angle: an even spread
-        const float radius = 3.0f + outer * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(enemies));
+        const float radius =
+            3.0f + outer * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(enemies));
         Instantiate(TemplateRef<EntityNamespace::Entity>("samples/arena/enemies/chaser.json"),
                     InstantiateOptions().At({radius * std::cos(angle), radius * std::sin(angle), 0.0f}));
     }
@@ -106,9 +107,12 @@ int main() {
     const CrowdResult few = Best(50);
     const CrowdResult many = Best(500);
     ContentLibrary::SetMain(nullptr);
-    std::printf("arena 50 enemies: mean frame %.3f ms, worst %.3f ms\n", few.meanFrame * 1e3, few.worstFrame * 1e3);
-    std::printf("arena 500 enemies: mean frame %.3f ms, worst %.3f ms\n", many.meanFrame * 1e3, many.worstFrame * 1e3);
+    std::printf("arena 50 enemies: mean frame %.3f ms, worst %.3f ms\n", few.meanFrame * 1e3,
+                few.worstFrame * 1e3);
+    std::printf("arena 500 enemies: mean frame %.3f ms, worst %.3f ms\n", many.meanFrame * 1e3,
+                many.worstFrame * 1e3);
     std::printf("ratio arena_500_worst_frame %.4f\n", many.worstFrame / kFrame);
-    std::printf("ratio arena_scaling %.3f\n", few.meanFrame > 0.0 ? many.meanFrame / (10.0 * few.meanFrame) : 0.0);
+    std::printf("ratio arena_scaling %.3f\n",
+                few.meanFrame > 0.0 ? many.meanFrame / (10.0 * few.meanFrame) : 0.0);
     return 0;
 }

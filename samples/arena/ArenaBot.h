@@ -2,7 +2,8 @@
 // Plays the arena through the keys a person presses (`--bot`): early in each run it swaps to skill set 2
 // (the frost aura), then keeps its distance from the enemies and out of the walls with W, A, S and D,
 // lets the auto attack do the shooting, presses Q (the cone) when an enemy comes close and E (the charge)
-// when one is on top of it, and R to play again a little after a run ends. Its keys go through the input feed when there is one, so a recording of a bot run replays it.
+// when one is on top of it, and R to play again a little after a run ends. Its keys go through the input feed
+// when there is one, so a recording of a bot run replays it.
 
 #include "engine/core/Input.h"
 #include "engine/core/MathTypes.h"

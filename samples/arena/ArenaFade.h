@@ -3,8 +3,8 @@
 // time, then the object goes. The effects that spawn such visuals leave their end to the visual.
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
 
 #include <vector>
 

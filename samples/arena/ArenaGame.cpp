@@ -86,7 +86,8 @@ void ArenaGame::StartRun() {
     ShowEliteBar(false);
 
     m_player = Engine::Instantiate(
-        playerTemplate, Engine::InstantiateOptions().Parent(level.Get()).At({playerStart.x, playerStart.y, 0.0f}));
+        playerTemplate,
+        Engine::InstantiateOptions().Parent(level.Get()).At({playerStart.x, playerStart.y, 0.0f}));
     if (m_player && m_player->EntityHittable) {
         Entity* player = m_player.Get();
         m_player->EntityHittable->OnDeath.Add([this] { OnPlayerDied(); }, this);
@@ -104,10 +105,12 @@ void ArenaGame::SpawnWave(int index) {
     m_wave = index;
     m_enemies.clear();
     Engine::Log::Info(Engine::Text::Format("Arena wave {0} of {1}", index + 1, waves.size()), this);
-    SetCaption(wave.name.empty() ? Engine::Text::Format("Wave {0} of {1}", index + 1, waves.size()) : wave.name);
+    SetCaption(wave.name.empty() ? Engine::Text::Format("Wave {0} of {1}", index + 1, waves.size())
+                                 : wave.name);
     for (const ArenaSpawn& spawn : wave.spawns) {
         Entity* enemy = Engine::Instantiate(
-            spawn.enemy, Engine::InstantiateOptions().Parent(level.Get()).At({spawn.position.x, spawn.position.y, 0.0f}));
+            spawn.enemy,
+            Engine::InstantiateOptions().Parent(level.Get()).At({spawn.position.x, spawn.position.y, 0.0f}));
         if (!enemy) continue;
         m_enemies.emplace_back(enemy);
         if (enemy->EntityHittable) {
@@ -125,7 +128,8 @@ void ArenaGame::SpawnWave(int index) {
 void ArenaGame::OnEnemyDied(Entity* enemy) {
     if (!enemy || m_state != State::Playing) return;
     std::erase_if(m_enemies, [enemy](const Engine::Ref<Entity>& e) { return !e || e.Get() == enemy; });
-    if (eliteHealth && eliteHealth->TargetEntityHittable() == enemy->EntityHittable.Get()) ShowEliteBar(false);
+    if (eliteHealth && eliteHealth->TargetEntityHittable() == enemy->EntityHittable.Get())
+        ShowEliteBar(false);
     // It leaves the searches at once; its object plays out its flash and number first.
     enemy->Terminate();
     Engine::Object::Destroy(enemy->gameObject(), corpseTime);

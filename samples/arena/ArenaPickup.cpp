@@ -25,7 +25,8 @@ void ArenaPickup::Start() {
 void ArenaPickup::OnTriggerEnter2D(Engine::Collider2D* other) {
     if (m_taken || !other) return;
     auto* entity = other->GetComponentInParent<EntityNamespace::Entity>();
-    if (!entity || !EntityNamespace::Overlaps(entity->EntityData.Faction, EntityNamespace::FactionEnum::Ally)) return;
+    if (!entity || !EntityNamespace::Overlaps(entity->EntityData.Faction, EntityNamespace::FactionEnum::Ally))
+        return;
     if (!entity->EntityHittable || entity->EntityData.Health() < 0.0f) return;
     m_taken = true;
     EntityNamespace::HitProperties heal;

@@ -59,7 +59,8 @@ bool EnemyController::CheckAndExecuteSkill(Skill* skill, InternalSkillTargetPayl
     return true;
 }
 
-void EnemyController::ExecuteSkill(EntityCaster* caster, Skill* skill, const InternalSkillTargetPayload& payload) {
+void EnemyController::ExecuteSkill(EntityCaster* caster, Skill* skill,
+                                   const InternalSkillTargetPayload& payload) {
     if (caster) caster->TryCast(skill, payload);
 }
 

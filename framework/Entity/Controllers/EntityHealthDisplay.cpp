@@ -20,13 +20,15 @@ void EntityHealthDisplay::Reflect(Engine::TypeBuilder<EntityHealthDisplay>& t) {
 }
 
 void EntityHealthDisplay::SetTargetEntityHittable(EntityHittable* hittable) {
-    if (_targetEntityHittable) _targetEntityHittable->OnHealthChanged.Remove(this, &EntityHealthDisplay::OnHealthChanged);
+    if (_targetEntityHittable)
+        _targetEntityHittable->OnHealthChanged.Remove(this, &EntityHealthDisplay::OnHealthChanged);
     _targetEntityHittable = hittable;
     _targetEntity = hittable ? hittable->GetComponent<Entity>() : nullptr;
     if (hittable) hittable->OnHealthChanged.Add(this, &EntityHealthDisplay::OnHealthChanged);
 }
 
-std::string EntityHealthDisplay::GetHealthText(const std::string& health, const std::string& maxHealth) const {
+std::string EntityHealthDisplay::GetHealthText(const std::string& health,
+                                               const std::string& maxHealth) const {
     return _healthPrefix + health + _healthMaxHealthDivisor + maxHealth + _maxHealthSuffix;
 }
 
@@ -35,7 +37,8 @@ void EntityHealthDisplay::Start() {
 }
 
 void EntityHealthDisplay::OnDestroy() {
-    if (_targetEntityHittable) _targetEntityHittable->OnHealthChanged.Remove(this, &EntityHealthDisplay::OnHealthChanged);
+    if (_targetEntityHittable)
+        _targetEntityHittable->OnHealthChanged.Remove(this, &EntityHealthDisplay::OnHealthChanged);
 }
 
 void EntityHealthDisplay::OnHealthChanged(HitProperties& hit, HittableEventArgs* args) {
@@ -45,7 +48,8 @@ void EntityHealthDisplay::OnHealthChanged(HitProperties& hit, HittableEventArgs*
     const EntityData& data = _targetEntity->EntityData;
     if (_healthFillImage) _healthFillImage->SetFillAmount(data.HealthRatio());
     if (_healthText)
-        _healthText->text = GetHealthText(Engine::Text::ToText(data.Health()), Engine::Text::ToText(data.HealthMax));
+        _healthText->text =
+            GetHealthText(Engine::Text::ToText(data.Health()), Engine::Text::ToText(data.HealthMax));
 }
 
 } // namespace Tallowmere::EntityNamespace

@@ -29,8 +29,9 @@ void EntityHealthRegenerator::Update() {
     if (_regenTime <= 0.0f) {
         // A period of zero would heal without end in one frame.
         if (!m_warnedPeriod)
-            Engine::Log::Warning("The regeneration period of " + gameObject()->Name() + " is not positive: no regeneration",
-                         this);
+            Engine::Log::Warning("The regeneration period of " + gameObject()->Name() +
+                                     " is not positive: no regeneration",
+                                 this);
         m_warnedPeriod = true;
         return;
     }

@@ -32,7 +32,8 @@ void LootDropper::DropLoot() {
         if (!drop) continue;
         Engine::Transform* t = drop->transform();
         t->Rotate(Engine::Vec::Up, Engine::Random::Range(0.0f, 360.0f), Engine::Space::Self);
-        t->Translate(Engine::Vec::Forward * Engine::Random::Range(LootDropRadiusMinimum, LootDropRadiusMaximum),
+        t->Translate(Engine::Vec::Forward *
+                         Engine::Random::Range(LootDropRadiusMinimum, LootDropRadiusMaximum),
                      Engine::Space::Self);
     }
 }

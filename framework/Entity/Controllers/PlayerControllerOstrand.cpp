@@ -39,7 +39,8 @@ void PlayerControllerOstrand::Start() {
 }
 
 void PlayerControllerOstrand::ChooseMainTarget() {
-    Entity->MainTarget = EntityFindService::GetClosestEntity(Entity->EntityFW2DPosition(), FactionEnum::Enemy);
+    Entity->MainTarget =
+        EntityFindService::GetClosestEntity(Entity->EntityFW2DPosition(), FactionEnum::Enemy);
 }
 
 void PlayerControllerOstrand::RequestExecuteSkill(Skill* skill, const InternalSkillTargetPayload& payload) {

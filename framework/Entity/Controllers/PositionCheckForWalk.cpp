@@ -17,7 +17,8 @@ void PositionCheckForWalk::Start() {
 
 bool PositionCheckForWalk::CanWalkOntoPosition(Engine::Vector2 pos) {
     const Engine::Vector3 own = transform()->Position();
-    const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast({own.x, own.y}, pos, _collisionDistance, _groundMask);
+    const Engine::RaycastHit2D hit =
+        Engine::Physics2D::Raycast({own.x, own.y}, pos, _collisionDistance, _groundMask);
     return !hit;
 }
 

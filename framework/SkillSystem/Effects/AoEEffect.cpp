@@ -3,11 +3,10 @@
 #include "framework/Core/Helpers/DimensionConverter.h"
 #include "framework/Core/Shapes/Circle.h"
 #include "framework/Entity/EntityFindService.h"
+#include "framework/Entity/FlagsCodec.h"
 #include "framework/SkillSystem/Effects/EffectTargets.h"
 
 #include "engine/content/Instantiate.h"
-#include "framework/Entity/FlagsCodec.h"
-
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -30,16 +29,19 @@ bool AoEEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPa
     }
     Core::Shape& shape = *_shape;
     shape.Center = Core::DimensionConverter::ConvertToFW2D(payload.TargetWorldPos);
-    const std::vector<Entity*> found = EntityFindService::GetEntitiesInsideShape(shape, payload.TargetFaction);
+    const std::vector<Entity*> found =
+        EntityFindService::GetEntitiesInsideShape(shape, payload.TargetFaction);
 
     const auto* circle = dynamic_cast<const Core::Circle*>(&shape);
     if (!circle && !m_warnedShape) {
-        Engine::Log::Warning("The area effect " + Name() + " has a shape that is not a Circle: its visual keeps its own size",
+        Engine::Log::Warning("The area effect " + Name() +
+                                 " has a shape that is not a Circle: its visual keeps its own size",
                              this);
         m_warnedShape = true;
     }
     if (_aoeTemplate) {
-        Engine::GameObject* area = Engine::Instantiate(_aoeTemplate, Engine::InstantiateOptions().At(payload.TargetWorldPos));
+        Engine::GameObject* area =
+            Engine::Instantiate(_aoeTemplate, Engine::InstantiateOptions().At(payload.TargetWorldPos));
         if (area && circle) area->transform()->SetLocalScale(Engine::Vector3(circle->Radius));
     }
 
@@ -49,8 +51,8 @@ bool AoEEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPa
         EntityHittable* hittable = EffectTargets::LivingHittable(target);
         if (!hittable) continue;
         SkillEffectEvents.InvokeEffectBeforeCast(this, nullptr);
-        HitProperties hit(caster, _cCType, _damage * target->EntityData.DamageBase, _healAmount, nullptr, _faction,
-                          {0.0f, 0.0f}, false);
+        HitProperties hit(caster, _cCType, _damage * target->EntityData.DamageBase, _healAmount, nullptr,
+                          _faction, {0.0f, 0.0f}, false);
         total += hittable->OnHit(hit, nullptr);
         SkillEffectEvents.InvokeEffectAfterCast(this, nullptr);
     }

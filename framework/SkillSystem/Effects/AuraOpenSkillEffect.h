@@ -19,7 +19,8 @@ class AuraOpenSkillEffect : public SkillEffect {
 public:
     Engine::TemplateRef<Hitter> _auraTemplate;
     std::unique_ptr<StatusEffect> _statusEffectNotUsed;
-    std::unique_ptr<PassiveModifierStatusEffect> _statusEffectTemp = std::make_unique<PassiveModifierStatusEffect>();
+    std::unique_ptr<PassiveModifierStatusEffect> _statusEffectTemp =
+        std::make_unique<PassiveModifierStatusEffect>();
     bool _removeStatusOnExit = true;
     HitCCTypes _ccTypes = HitCCTypes::StatusEffect;
     bool _parentIsThis = true;

@@ -3,11 +3,10 @@
 #include "framework/Core/Helpers/DimensionConverter.h"
 #include "framework/Core/Shapes/RadialCone.h"
 #include "framework/Entity/EntityFindService.h"
+#include "framework/Entity/FlagsCodec.h"
 #include "framework/SkillSystem/Effects/EffectTargets.h"
 
 #include "engine/content/Instantiate.h"
-#include "framework/Entity/FlagsCodec.h"
-
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuaternionMath.h"
@@ -27,7 +26,7 @@ void ConeDamageSkillEffect::Reflect(Engine::TypeBuilder<ConeDamageSkillEffect>& 
 }
 
 void ConeDamageSkillEffect::BuildCone(EntityCaster* caster, const InternalSkillTargetPayload& payload,
-                                       std::vector<Entity*>& inside) {
+                                      std::vector<Entity*>& inside) {
     Entity* self = EffectTargets::CasterEntity(caster);
     const Engine::Vector2 origin = self ? self->EntityFW2DPosition() : Engine::Vector2(0.0f);
     Engine::Vector2 dir = Core::DimensionConverter::ConvertToFW2D(payload.TargetWorldPos) - origin;
@@ -38,7 +37,8 @@ void ConeDamageSkillEffect::BuildCone(EntityCaster* caster, const InternalSkillT
     inside = EntityFindService::GetEntitiesInsideShape(cone, _faction);
 
     if (_template) {
-        const Engine::Quaternion rotation = Engine::Quat::AngleAxis(angle, Core::DimensionConverter::NormalVector());
+        const Engine::Quaternion rotation =
+            Engine::Quat::AngleAxis(angle, Core::DimensionConverter::NormalVector());
         Engine::GameObject* visual = Engine::Instantiate(
             _template, Engine::InstantiateOptions().At({origin.x, origin.y, 0.0f}).Rotated(rotation));
         if (visual) {
@@ -46,7 +46,6 @@ void ConeDamageSkillEffect::BuildCone(EntityCaster* caster, const InternalSkillT
             if (auto* radial = visual->GetComponent<Core::RadialCone>()) radial->SetCone(_coneAngle);
         }
     }
-
 }
 
 bool ConeDamageSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPayload& payload) {
@@ -57,8 +56,8 @@ bool ConeDamageSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalS
     for (Entity* target : inside) {
         EntityHittable* hittable = EffectTargets::LivingHittable(target);
         if (!hittable) continue;
-        HitProperties hit(caster, _cCType, _damage * target->EntityData.DamageBase, _healAmount, nullptr, _faction,
-                          {0.0f, 0.0f}, false);
+        HitProperties hit(caster, _cCType, _damage * target->EntityData.DamageBase, _healAmount, nullptr,
+                          _faction, {0.0f, 0.0f}, false);
         total += hittable->OnHit(hit, nullptr);
     }
     SkillEffectEvents.InvokeEffectAfterCast(this, nullptr);

@@ -34,7 +34,8 @@ public:
 
 protected:
     // The cone of this cast, its visual spawned, and the entities of _faction inside it.
-    void BuildCone(EntityCaster* caster, const InternalSkillTargetPayload& payload, std::vector<Entity*>& inside);
+    void BuildCone(EntityCaster* caster, const InternalSkillTargetPayload& payload,
+                   std::vector<Entity*>& inside);
 };
 
 } // namespace Tallowmere::EntityNamespace

@@ -1,8 +1,7 @@
 #include "framework/SkillSystem/Effects/ConeSlowSkillEffect.h"
 
-#include "framework/SkillSystem/Effects/EffectTargets.h"
-
 #include "framework/Entity/FlagsCodec.h"
+#include "framework/SkillSystem/Effects/EffectTargets.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
@@ -25,10 +24,12 @@ bool ConeSlowSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalSki
     for (Entity* target : inside) {
         EntityHittable* hittable = EffectTargets::LivingHittable(target);
         if (!hittable) continue;
-        HitProperties hit(caster, _cCType, _damage, _healAmount, _statusEffect.get(), _faction, {0.0f, 0.0f}, false);
-        Engine::Log::Warning("Hit the enemy with statsuf effect: " +
-                                 (hit.StatusEffect ? Engine::ShortTypeName(typeid(*hit.StatusEffect)) : std::string("null")),
-                             this);
+        HitProperties hit(caster, _cCType, _damage, _healAmount, _statusEffect.get(), _faction, {0.0f, 0.0f},
+                          false);
+        Engine::Log::Warning(
+            "Hit the enemy with statsuf effect: " +
+                (hit.StatusEffect ? Engine::ShortTypeName(typeid(*hit.StatusEffect)) : std::string("null")),
+            this);
         total += hittable->OnHit(hit, nullptr);
     }
     SkillEffectEvents.InvokeEffectAfterCast(this, nullptr);

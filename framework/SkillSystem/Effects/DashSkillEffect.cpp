@@ -26,9 +26,10 @@ bool DashSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTa
     if (std::fabs(length - 1.0f) > 1e-3f && length > 0.00001f && !m_warnedDirection) {
         // The distance to the point would scale the dash (a click far away would fly across the map).
         const std::string dash = Name().empty() ? "A dash" : "The dash " + Name();
-        Engine::Log::Warning(dash + " was aimed with a direction that is not normalised: it covers its Distance along "
-                                    "the direction",
-                             this);
+        Engine::Log::Warning(
+            dash + " was aimed with a direction that is not normalised: it covers its Distance along "
+                   "the direction",
+            this);
         m_warnedDirection = true;
     }
     dir = length > 0.00001f ? dir / length : Engine::Vector3(0.0f);

@@ -34,13 +34,15 @@ void GenerateParticleOnHit::OnDestroy() {
 void GenerateParticleOnHit::OnDamageTaken(HitProperties& hit, HittableEventArgs* args) {
     (void)args;
     Engine::GameObject* fx = Engine::Instantiate(
-        _fxObject, Engine::InstantiateOptions().Parent(Core::PopupContainer::I.Get()).At(transform()->Position()));
+        _fxObject,
+        Engine::InstantiateOptions().Parent(Core::PopupContainer::I.Get()).At(transform()->Position()));
     if (!fx) return;
     float angle = 0.0f;
     if (_randomlyRotateFx)
         angle = Engine::Random::Range(0.0f, 360.0f);
     else if (_rotateFx)
-        angle = _rotationOffset + Engine::Vec::SignedAngle(Engine::Vector2(1.0f, 0.0f), {hit.Direction.x, hit.Direction.y});
+        angle = _rotationOffset +
+                Engine::Vec::SignedAngle(Engine::Vector2(1.0f, 0.0f), {hit.Direction.x, hit.Direction.y});
     if (_fxSticksToThis) fx->transform()->SetParent(transform(), true);
     fx->transform()->Rotate(Core::DimensionConverter::NormalVector(), angle, Engine::Space::Self);
 }

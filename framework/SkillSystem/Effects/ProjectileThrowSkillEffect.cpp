@@ -23,7 +23,8 @@ namespace Tallowmere::EntityNamespace {
 using Core::DimensionConverter;
 
 void ProjectileThrowSkillEffect::Reflect(Engine::TypeBuilder<ProjectileThrowSkillEffect>& t) {
-    t.Field("_myFavoriteCastingDurationFloatValue", &ProjectileThrowSkillEffect::_myFavoriteCastingDurationFloatValue);
+    t.Field("_myFavoriteCastingDurationFloatValue",
+            &ProjectileThrowSkillEffect::_myFavoriteCastingDurationFloatValue);
     t.Field("_projectileTemplate", &ProjectileThrowSkillEffect::_projectileTemplate);
     t.Field("_directionType", &ProjectileThrowSkillEffect::_directionType);
     t.Field("_statusEffect", &ProjectileThrowSkillEffect::_statusEffect);
@@ -43,11 +44,13 @@ float ProjectileThrowSkillEffect::AngleFromRight(Engine::Vector3 direction) {
     return Engine::Vec::SignedAngle(Engine::Vec::Right, direction, DimensionConverter::NormalVector());
 }
 
-bool ProjectileThrowSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPayload& payload) {
+bool ProjectileThrowSkillEffect::EvaluateEffect(EntityCaster* caster,
+                                                const InternalSkillTargetPayload& payload) {
     Entity* self = EffectTargets::CasterEntity(caster);
     if (!self) return false;
     if (_projectileSpeed <= 0.0f) {
-        Engine::Log::Warning("The projectile throw " + Name() + " has a speed of " + Engine::Text::ToText(_projectileSpeed) +
+        Engine::Log::Warning("The projectile throw " + Name() + " has a speed of " +
+                                 Engine::Text::ToText(_projectileSpeed) +
                                  ": its projectiles would never arrive, none is thrown",
                              this);
         return false;
@@ -57,7 +60,8 @@ bool ProjectileThrowSkillEffect::EvaluateEffect(EntityCaster* caster, const Inte
     HitProperties prepared(caster, _ccTypes, _damage * self->EntityData.DamageBase, 0.0f, _statusEffect.get(),
                            payload.TargetFaction, {0.0f, 0.0f}, _removeStatusOnExit);
     const Engine::Vector2 d = DirectionService::GetDirection(
-        _directionType, self, DimensionConverter::ConvertToFW2D(payload.TargetWorldPos), Engine::Vector2(0.0f));
+        _directionType, self, DimensionConverter::ConvertToFW2D(payload.TargetWorldPos),
+        Engine::Vector2(0.0f));
     const float duration = _projectileDistance / _projectileSpeed;
     const Engine::Vector3 source = caster->transform()->Position();
     const Engine::Vector3 normal = DimensionConverter::NormalVector();
@@ -68,10 +72,13 @@ bool ProjectileThrowSkillEffect::EvaluateEffect(EntityCaster* caster, const Inte
     auto spawn = [&](Engine::Vector3 v) {
         Engine::GameObject* projectile = Yeet(v, source, duration);
         if (!projectile) return;
-        MaybeSetParent(projectile->transform(), _parentIsThis ? caster->transform() : Core::PopupContainer::I.Get());
-        if (auto* animation = projectile->GetComponent<Default8WayAnimationController>()) animation->SetMoveVec(d);
+        MaybeSetParent(projectile->transform(),
+                       _parentIsThis ? caster->transform() : Core::PopupContainer::I.Get());
+        if (auto* animation = projectile->GetComponent<Default8WayAnimationController>())
+            animation->SetMoveVec(d);
         thrown.push_back(projectile);
-        if (auto* hitter = projectile->GetComponent<Hitter>()) HitProperties::DeepCopy(prepared, hitter->Properties);
+        if (auto* hitter = projectile->GetComponent<Hitter>())
+            HitProperties::DeepCopy(prepared, hitter->Properties);
     };
 
     switch (_attackPattern) {
@@ -108,8 +115,9 @@ bool ProjectileThrowSkillEffect::EvaluateEffect(EntityCaster* caster, const Inte
     return true;
 }
 
-Engine::GameObject* ProjectileThrowSkillEffect::Yeet(Engine::Vector3 direction, Engine::Vector3 sourceWorldPos,
-                                                    float projectileDuration) {
+Engine::GameObject* ProjectileThrowSkillEffect::Yeet(Engine::Vector3 direction,
+                                                     Engine::Vector3 sourceWorldPos,
+                                                     float projectileDuration) {
     if (!_projectileTemplate) return nullptr;
     Hitter* hitter = Engine::Instantiate(_projectileTemplate, Engine::InstantiateOptions());
     if (!hitter) return nullptr;
@@ -129,7 +137,8 @@ Engine::GameObject* ProjectileThrowSkillEffect::Yeet(Engine::Vector3 direction, 
     return projectile;
 }
 
-void ProjectileThrowSkillEffect::MaybeSetParent(Engine::Transform* projectileTransform, Engine::Transform* transform) {
+void ProjectileThrowSkillEffect::MaybeSetParent(Engine::Transform* projectileTransform,
+                                                Engine::Transform* transform) {
     if (projectileTransform && transform) projectileTransform->SetParent(transform, true);
 }
 

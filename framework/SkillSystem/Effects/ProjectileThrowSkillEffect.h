@@ -49,7 +49,8 @@ public:
     bool EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPayload& payload) override;
 
     // Spawns one projectile at sourceWorldPos flying along direction, gone after projectileDuration.
-    virtual Engine::GameObject* Yeet(Engine::Vector3 direction, Engine::Vector3 sourceWorldPos, float projectileDuration);
+    virtual Engine::GameObject* Yeet(Engine::Vector3 direction, Engine::Vector3 sourceWorldPos,
+                                     float projectileDuration);
     // Parents the projectile to `transform` (the caster's, or the shared effect container).
     void MaybeSetParent(Engine::Transform* projectileTransform, Engine::Transform* transform);
 

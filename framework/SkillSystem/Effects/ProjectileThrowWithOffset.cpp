@@ -15,7 +15,7 @@ void ProjectileThrowWithOffset::Reflect(Engine::TypeBuilder<ProjectileThrowWithO
 }
 
 Engine::GameObject* ProjectileThrowWithOffset::Yeet(Engine::Vector3 direction, Engine::Vector3 sourceWorldPos,
-                                                   float projectileDuration) {
+                                                    float projectileDuration) {
     const Engine::Vector3 offset = _offsetDirection * _offsetMagnitude;
     Engine::Log::Info(Engine::Text::Format("{0}", offset), this);
     const Engine::Vector3 rotated =

@@ -11,7 +11,8 @@ public:
     Engine::Vector3 _offsetDirection{1.0f, 0.0f, 0.0f};
     float _offsetMagnitude = 1.0f;
 
-    Engine::GameObject* Yeet(Engine::Vector3 direction, Engine::Vector3 sourceWorldPos, float projectileDuration) override;
+    Engine::GameObject* Yeet(Engine::Vector3 direction, Engine::Vector3 sourceWorldPos,
+                             float projectileDuration) override;
 
     static void Reflect(Engine::TypeBuilder<ProjectileThrowWithOffset>& t);
 };

@@ -1,8 +1,7 @@
 #include "framework/SkillSystem/Effects/SelfStatusRemoveSkillEffect.h"
 
-#include "framework/SkillSystem/Effects/EffectTargets.h"
-
 #include "framework/Entity/FlagsCodec.h"
+#include "framework/SkillSystem/Effects/EffectTargets.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/Log.h"
@@ -15,7 +14,8 @@ void SelfStatusRemoveSkillEffect::Reflect(Engine::TypeBuilder<SelfStatusRemoveSk
     t.Field("_removeAmount", &SelfStatusRemoveSkillEffect::_removeAmount);
 }
 
-bool SelfStatusRemoveSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPayload& payload) {
+bool SelfStatusRemoveSkillEffect::EvaluateEffect(EntityCaster* caster,
+                                                 const InternalSkillTargetPayload& payload) {
     (void)payload;
     Engine::Log::Info("removing:", this);
     EntityStatusHandler* handler = EffectTargets::OwnStatusHandler(caster);

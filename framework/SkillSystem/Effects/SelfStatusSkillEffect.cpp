@@ -1,8 +1,7 @@
 #include "framework/SkillSystem/Effects/SelfStatusSkillEffect.h"
 
-#include "framework/SkillSystem/Effects/EffectTargets.h"
-
 #include "framework/Entity/FlagsCodec.h"
+#include "framework/SkillSystem/Effects/EffectTargets.h"
 
 #include "engine/content/TypeBuilder.h"
 

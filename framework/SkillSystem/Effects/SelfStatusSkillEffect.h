@@ -12,7 +12,8 @@ namespace Tallowmere::EntityNamespace {
 
 class SelfStatusSkillEffect : public SkillEffect {
 public:
-    std::unique_ptr<PassiveModifierStatusEffect> _statusEffect = std::make_unique<PassiveModifierStatusEffect>();
+    std::unique_ptr<PassiveModifierStatusEffect> _statusEffect =
+        std::make_unique<PassiveModifierStatusEffect>();
     HitCCTypes _cCType = HitCCTypes::StatusEffect;
 
     bool EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPayload& payload) override;

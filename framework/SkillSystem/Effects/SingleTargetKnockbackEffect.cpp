@@ -16,15 +16,16 @@ void SingleTargetKnockbackEffect::Reflect(Engine::TypeBuilder<SingleTargetKnockb
     t.Field("_directionType", &SingleTargetKnockbackEffect::_directionType);
 }
 
-bool SingleTargetKnockbackEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPayload& payload) {
+bool SingleTargetKnockbackEffect::EvaluateEffect(EntityCaster* caster,
+                                                 const InternalSkillTargetPayload& payload) {
     if (!_knockbackEffect) return false;
     Entity* target = payload.Target.Get();
     EntityHittable* hittable = EffectTargets::LivingHittable(target);
     if (!hittable) return false;
     auto copy = _knockbackEffect->DeepCopy();
     auto* knockback = static_cast<KnockbackStatusEffect*>(copy.get());
-    const Engine::Vector2 dir =
-        DirectionService::GetDirection(_directionType, EffectTargets::CasterEntity(caster), target, Engine::Vector2(0.0f));
+    const Engine::Vector2 dir = DirectionService::GetDirection(
+        _directionType, EffectTargets::CasterEntity(caster), target, Engine::Vector2(0.0f));
     knockback->KnockbackDir = dir;
     if (Engine::Vec::SqrMagnitude(dir) == 0.0f) Engine::Log::Error("Knockback with no direction", this);
     SkillEffectEvents.InvokeEffectBeforeCast(this, nullptr);

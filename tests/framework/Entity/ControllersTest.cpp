@@ -59,8 +59,8 @@ TEST_F(ControllersTest, EachMovementBehaviourMovesRelativeToThePlayer) {
         {EnemyMovementBehaviour::ChaseUntilCloseEnough, 10, 6, -2.0f}, // 8 > 6: still chasing
         {EnemyMovementBehaviour::ChaseUntilCloseEnough, 10, 10, 0.0f}, // 8 < 10: close enough
         {EnemyMovementBehaviour::StayStill, 10, 10, 0.0f},
-        {EnemyMovementBehaviour::RunAwayUntilDistance, 12, 12, 2.0f},   // 8 < 12: backs off
-        {EnemyMovementBehaviour::RunAwayUntilDistance, 6, 6, 0.0f},     // far enough
+        {EnemyMovementBehaviour::RunAwayUntilDistance, 12, 12, 2.0f}, // 8 < 12: backs off
+        {EnemyMovementBehaviour::RunAwayUntilDistance, 6, 6, 0.0f},   // far enough
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.behaviour));
@@ -103,12 +103,13 @@ TEST_F(ControllersTest, TheAttackStartsStrictlyInsideItsDistanceHoldsStillAndEnd
     EXPECT_EQ(inside->_movementBehaviour, EnemyMovementBehaviour::StayStill);
     const Vector3 during = inside->transform()->Position();
     player->transform()->SetPosition({0, -100, 0}); // gone far off: no second attack afterwards
-    StepSeconds(0.9); // 0.5 before, 0.2 at, 0.3 after: still in the sequence
+    StepSeconds(0.9);                               // 0.5 before, 0.2 at, 0.3 after: still in the sequence
     EXPECT_TRUE(inside->IsAttacking());
     EXPECT_EQ(inside->transform()->Position(), during);
     StepSeconds(0.2);
     EXPECT_FALSE(inside->IsAttacking());
-    EXPECT_EQ(inside->_movementBehaviour, EnemyMovementBehaviour::Chase) << "an attack always ends in a chase";
+    EXPECT_EQ(inside->_movementBehaviour, EnemyMovementBehaviour::Chase)
+        << "an attack always ends in a chase";
 }
 
 TEST_F(ControllersTest, AMovementBehaviourOutsideTheEnumerationIsAnError) {
@@ -143,7 +144,8 @@ TEST_F(ControllersTest, TheKeysMoveThePlayerNormalisedAndCancellingKeysChangeNot
     const Vector3 still = player->transform()->Position();
     StepSeconds(0.5);
     EXPECT_EQ(player->transform()->Position(), still) << "W and S cancel out";
-    EXPECT_NEAR(animation->MoveVec().x, 1.0f / std::sqrt(2.0f), 1e-5f) << "the feet keep their last direction";
+    EXPECT_NEAR(animation->MoveVec().x, 1.0f / std::sqrt(2.0f), 1e-5f)
+        << "the feet keep their last direction";
 }
 
 TEST_F(ControllersTest, TheHealthBarShowsTheHealthOfEachHit) {
@@ -203,7 +205,8 @@ TEST_F(ControllersTest, LootDropsTheWholeListAtEachDeathWithinTheRadii) {
     Engine::GameObject* g = goblin->gameObject();
     g->SetActive(false);
     auto* loot = g->AddComponent<LootDropper>();
-    loot->LootToDrop = {Engine::TemplateRef<Engine::GameObject>(coin), Engine::TemplateRef<Engine::GameObject>(coin)};
+    loot->LootToDrop = {Engine::TemplateRef<Engine::GameObject>(coin),
+                        Engine::TemplateRef<Engine::GameObject>(coin)};
     g->SetActive(true);
     Step();
     HitProperties hit;

@@ -35,23 +35,24 @@ TEST_F(ArenaBinaryTest, HelpListsTheArenaBesideTheDefaultHammerGame) {
 }
 
 TEST_F(ArenaBinaryTest, TheBotClearsEveryWave) {
-    RunResult r = Launch({"--game", "arena", "--headless", "--bot", "--seconds", "100", "--fixed-dt", "0.016666666666666666",
-                          "--seed", "5", "--log", Path("bot.log").string()});
+    RunResult r = Launch({"--game", "arena", "--headless", "--bot", "--seconds", "100", "--fixed-dt",
+                          "0.016666666666666666", "--seed", "5", "--log", Path("bot.log").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> lines = ArenaLines("bot.log");
     EXPECT_THAT(lines, Contains("info Arena wave 3 of 3"));
     EXPECT_THAT(lines, Contains("info The arena is won"));
     ASSERT_FALSE(lines.empty());
     // The first run ends in a win, not a loss.
-    const auto firstEnd = std::find_if(lines.begin(), lines.end(),
-                                       [](const std::string& l) { return l.find("The arena is") != std::string::npos; });
+    const auto firstEnd = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("The arena is") != std::string::npos;
+    });
     ASSERT_NE(firstEnd, lines.end());
     EXPECT_EQ(*firstEnd, "info The arena is won");
 }
 
 TEST_F(ArenaBinaryTest, WithNoInputThePlayerDiesAndTheArenaIsLost) {
-    RunResult r = Launch({"--game", "arena", "--headless", "--seconds", "60", "--fixed-dt", "0.016666666666666666",
-                          "--seed", "5", "--log", Path("idle.log").string()});
+    RunResult r = Launch({"--game", "arena", "--headless", "--seconds", "60", "--fixed-dt",
+                          "0.016666666666666666", "--seed", "5", "--log", Path("idle.log").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> lines = ArenaLines("idle.log");
     EXPECT_THAT(lines, Contains("info The arena is lost"));
@@ -60,11 +61,12 @@ TEST_F(ArenaBinaryTest, WithNoInputThePlayerDiesAndTheArenaIsLost) {
 
 TEST_F(ArenaBinaryTest, ARecordedBotRunReplaysToTheSameLog) {
     RunResult first = Launch({"--game", "arena", "--headless", "--bot", "--seconds", "40", "--fixed-dt",
-                              "0.016666666666666666", "--seed", "8", "--record", Path("rec.jsonl").string(), "--log",
-                              Path("first.log").string()});
+                              "0.016666666666666666", "--seed", "8", "--record", Path("rec.jsonl").string(),
+                              "--log", Path("first.log").string()});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    RunResult replay = Launch({"--game", "arena", "--headless", "--input", Path("rec.jsonl").string(), "--data-dir",
-                               Path("other-data").string(), "--log", Path("replay.log").string()});
+    RunResult replay =
+        Launch({"--game", "arena", "--headless", "--input", Path("rec.jsonl").string(), "--data-dir",
+                Path("other-data").string(), "--log", Path("replay.log").string()});
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     const std::vector<std::string> played = ArenaLines("first.log");
     EXPECT_THAT(played, Contains("info Arena wave 2 of 3")) << "the run got somewhere";

@@ -2,6 +2,7 @@
 // with every enemy moving by its own behaviour, the player's skills and the enemies' attacks land, a
 // cleared wave brings the next, and R starts again.
 
+#include "samples/arena/ArenaSample.h"
 #include "apps/game/AllTypes.h"
 #include "framework/Entity/Casting/EntityCaster.h"
 #include "framework/Entity/Controllers/EnemyController.h"
@@ -11,7 +12,6 @@
 #include "framework/Entity/Hits/HitProperties.h"
 #include "framework/SkillSystem/Skills/Skill.h"
 #include "samples/arena/ArenaGame.h"
-#include "samples/arena/ArenaSample.h"
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentLibrary.h"
@@ -117,8 +117,9 @@ TEST_F(ArenaSampleTest, AClearedWaveBringsTheNextAndTheLastOneWins) {
         SCOPED_TRACE(wave);
         ASSERT_EQ(game->WaveIndex(), wave);
         // The last wave brings the elite, and its bar at the top of the screen.
-        EXPECT_FLOAT_EQ(Engine::GameObject::Find("HudCanvas/EliteBar")->GetComponent<Engine::CanvasGroup>()->Alpha(),
-                        wave == 2 ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(
+            Engine::GameObject::Find("HudCanvas/EliteBar")->GetComponent<Engine::CanvasGroup>()->Alpha(),
+            wave == 2 ? 1.0f : 0.0f);
         for (Entity* e : game->Enemies())
             Kill(e);
         EXPECT_EQ(game->EnemiesLeft(), 0);

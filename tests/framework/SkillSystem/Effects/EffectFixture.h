@@ -56,12 +56,14 @@ protected:
     // Records the effect's events as "before", "after", "channel start", "channel end".
     void Watch(EntityNamespace::SkillEffect& effect) {
         auto& ev = effect.SkillEffectEvents;
-        ev.OnEffectBeforeCast.Add([this](EntityNamespace::SkillEffect*, const EntityNamespace::SkillEffectEventArgs*) {
-            events.push_back("before");
-        });
-        ev.OnEffectAfterCast.Add([this](EntityNamespace::SkillEffect*, const EntityNamespace::SkillEffectEventArgs*) {
-            events.push_back("after");
-        });
+        ev.OnEffectBeforeCast.Add(
+            [this](EntityNamespace::SkillEffect*, const EntityNamespace::SkillEffectEventArgs*) {
+                events.push_back("before");
+            });
+        ev.OnEffectAfterCast.Add(
+            [this](EntityNamespace::SkillEffect*, const EntityNamespace::SkillEffectEventArgs*) {
+                events.push_back("after");
+            });
         ev.OnEffectChannelingStarted.Add(
             [this](EntityNamespace::SkillEffect*, const EntityNamespace::SkillEffectEventArgs*) {
                 events.push_back("channel start");

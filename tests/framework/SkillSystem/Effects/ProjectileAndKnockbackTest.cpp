@@ -3,12 +3,12 @@
 
 #include "tests/framework/SkillSystem/Effects/EffectFixture.h"
 
+#include "framework/Entity/Casting/PlayerCaster.h"
 #include "framework/Entity/Controllers/EnemyController.h"
 #include "framework/Entity/Hits/Hitter.h"
 #include "framework/SkillSystem/Effects/ProjectileThrowSkillEffect.h"
 #include "framework/SkillSystem/Effects/ProjectileThrowWithOffset.h"
 #include "framework/SkillSystem/Effects/SingleTargetKnockbackEffect.h"
-#include "framework/Entity/Casting/PlayerCaster.h"
 #include "framework/SkillSystem/Skills/DefaultSkill.h"
 
 #include "engine/core/Transform.h"
@@ -53,7 +53,9 @@ protected:
                 shots.push_back(root);
         return shots;
     }
-    static Vector2 Velocity(Engine::GameObject* shot) { return shot->GetComponent<Engine::Rigidbody2D>()->Velocity(); }
+    static Vector2 Velocity(Engine::GameObject* shot) {
+        return shot->GetComponent<Engine::Rigidbody2D>()->Velocity();
+    }
 
     Engine::GameObject* shotTemplate = nullptr;
 };
