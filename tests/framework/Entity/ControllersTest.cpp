@@ -3,6 +3,8 @@
 
 #include "tests/framework/Entity/EntityFixture.h"
 
+#include "framework/Core/Effects/Popup.h"
+#include "framework/Entity/Controllers/DamageNumbersPopupEffect.h"
 #include "framework/Entity/Controllers/EnemyController.h"
 #include "framework/Entity/Controllers/EntityHealthDisplay.h"
 #include "framework/Entity/Controllers/EntityHealthRegenerator.h"
@@ -11,12 +13,19 @@
 #include "framework/Entity/Controllers/PlayerControllerOstrand.h"
 #include "framework/Entity/Controllers/PlayerGlobalVariables.h"
 #include "framework/Entity/Controllers/PlayerInputsOstrand.h"
+#include "framework/Entity/Controllers/PositionCheckForWalk.h"
+#include "framework/FrameworkRegistration.h"
+#include "framework/SkillSystem/Effects/GenerateParticleOnHit.h"
 
 #include "engine/content/TemplateStore.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/VectorMath.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 
@@ -223,6 +232,62 @@ TEST_F(ControllersTest, LootDropsTheWholeListAtEachDeathWithinTheRadii) {
         EXPECT_GE(d, 2.5f - 1e-4f);
         EXPECT_LE(d, 4.0f + 1e-4f);
     }
+}
+
+TEST_F(ControllersTest, EachDamageShowsItsNumberAndItsBurstAlongTheHit) {
+    // Copies of templates copy their registered components.
+    Engine::RegisterRenderTypes(Engine::TypeRegistry::Global());
+    RegisterFrameworkTypes(Engine::TypeRegistry::Global());
+    Entity* knight = Spawn("Knight", FactionEnum::Ally, {2, 3});
+    Engine::GameObject* g = knight->gameObject();
+    // The popup and the burst, as templates: a popup with its label, a bare object.
+    Engine::GameObject* popup = Create("Number", nullptr, false);
+    Engine::GameObject* label = Create("Label", popup->transform());
+    popup->AddComponent<Core::Popup>()->Label = label->AddComponent<Engine::TextRenderer>();
+    Engine::GameObject* burst = Create("Burst", nullptr, false);
+    burst->SetTag("Burst");
+    auto* numbers = g->AddComponent<DamageNumbersPopupEffect>();
+    numbers->_hittable = knight->EntityHittable;
+    numbers->_popupTemplate = Engine::TemplateRef<Core::Popup>(popup);
+    auto* particles = g->AddComponent<GenerateParticleOnHit>();
+    particles->_entityHittable = knight->EntityHittable;
+    particles->_fxObject = Engine::TemplateRef<Engine::GameObject>(burst);
+    particles->_rotationOffset = 10;
+    Step();
+
+    HitProperties hit;
+    hit.CCType = HitCCTypes::Damage;
+    hit.Damage = 12;
+    hit.Direction = {0, 1, 0};
+    knight->EntityHittable->OnHit(hit, nullptr);
+    std::vector<std::string> texts;
+    for (Engine::GameObject* root : world->Roots())
+        if (auto* shown = root->GetComponent<Core::Popup>(); shown && root != popup)
+            texts.push_back(shown->Label->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"12"}));
+    // The burst sticks to the knight, turned along the hit (90 degrees) plus the offset.
+    std::vector<Engine::Transform*> bursts;
+    for (Engine::Transform* child : g->transform()->Children())
+        if (child->gameObject()->CompareTag("Burst")) bursts.push_back(child);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(bursts[0]->EulerAngles().z, 100.0f, 1e-3f);
+    EXPECT_EQ(bursts[0]->Position(), Vector3(2, 3, 0));
+}
+
+TEST_F(ControllersTest, APositionIsWalkableUnlessAWallIsWithinTheCheckDistance) {
+    Engine::GameObject* wall = Create("Wall");
+    wall->transform()->SetPosition({1, 0, 0});
+    wall->AddComponent<Engine::BoxCollider2D>()->SetSize({0.2f, 4});
+    Engine::GameObject* walker = Create("Walker", nullptr, false);
+    auto* check = walker->AddComponent<PositionCheckForWalk>();
+    check->_groundMask = Engine::LayerMask::Everything();
+    check->_collisionDistance = 1.0f;
+    walker->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(check->MovementPermission());
+    EXPECT_FALSE(check->CanWalkOntoPosition({1, 0})) << "the wall is 0.9 away towards +x";
+    EXPECT_TRUE(check->CanWalkOntoPosition({-1, 0}));
+    EXPECT_TRUE(check->CanWalkOntoPosition({0, 1}));
 }
 
 } // namespace
