@@ -144,6 +144,25 @@
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/NodeGraph/LevelUpSystem/ExperienceLabel.h"
+#include "framework/NodeGraph/LevelUpSystem/LevelHandler.h"
+#include "framework/NodeGraph/Link.h"
+#include "framework/NodeGraph/Map/NodeMapProgress.h"
+#include "framework/NodeGraph/Map/NodeMapView.h"
+#include "framework/NodeGraph/Node.h"
+#include "framework/NodeGraph/UnlockableNode.h"
+#include "framework/Player/PlayerAnimations.h"
+#include "framework/Player/PlayerCollisions.h"
+#include "framework/Player/PlayerController.h"
+#include "framework/Player/PlayerMovement.h"
+#include "framework/Player/PlayerStates.h"
+#include "framework/Player/States.h"
+#include "framework/SkillSystem/Conditions/ButtonDownCastCondition.h"
+#include "framework/SkillSystem/Conditions/CastCondition.h"
+#include "framework/SkillSystem/Conditions/CooldownCastCondition.h"
+#include "framework/SkillSystem/Conditions/SkillEffectCompleteTriggerCondition.h"
+#include "framework/SkillSystem/Conditions/SkillStartedTriggerCondition.h"
+#include "framework/SkillSystem/Conditions/TriggerCondition.h"
 #include "framework/SkillSystem/Effects/AoEEffect.h"
 #include "framework/SkillSystem/Effects/AuraCloseSkillEffect.h"
 #include "framework/SkillSystem/Effects/AuraOpenSkillEffect.h"
@@ -159,19 +178,6 @@
 #include "framework/SkillSystem/Effects/SelfStatusSkillEffect.h"
 #include "framework/SkillSystem/Effects/SingleTargetKnockbackEffect.h"
 #include "framework/SkillSystem/Effects/WaitSkillEffect.h"
-#include "framework/SkillSystem/SkillEffect.h"
-#include "framework/Player/PlayerAnimations.h"
-#include "framework/Player/PlayerCollisions.h"
-#include "framework/Player/PlayerController.h"
-#include "framework/Player/PlayerMovement.h"
-#include "framework/Player/PlayerStates.h"
-#include "framework/Player/States.h"
-#include "framework/SkillSystem/Conditions/ButtonDownCastCondition.h"
-#include "framework/SkillSystem/Conditions/CastCondition.h"
-#include "framework/SkillSystem/Conditions/CooldownCastCondition.h"
-#include "framework/SkillSystem/Conditions/SkillEffectCompleteTriggerCondition.h"
-#include "framework/SkillSystem/Conditions/SkillStartedTriggerCondition.h"
-#include "framework/SkillSystem/Conditions/TriggerCondition.h"
 #include "framework/SkillSystem/SkillEffect.h"
 #include "framework/SkillSystem/SkillSets/SkillSet.h"
 #include "framework/SkillSystem/Skills/AoEAttack.h"
@@ -599,6 +605,16 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<TimelineControl::TimedActionGroup>();
     types.Register<TimelineControl::TimelineController, Component>();
     types.Register<TimelineControl::TimelineDriver, Component>();
+
+    // The node graph: nodes, their links, unlockable nodes, and the level handler beside it; a map of
+    // unlockable places with its saved progress and its view.
+    types.Register<NodeGraph::Node, Component>();
+    types.Register<NodeGraph::Link, Component>();
+    types.Register<NodeGraph::UnlockableNode, NodeGraph::Node>();
+    types.Register<LevelUpSystem::LevelHandler, Component>();
+    types.Register<LevelUpSystem::ExperienceLabel, Component>();
+    types.Register<NodeGraph::NodeMapProgress, Component>();
+    types.Register<NodeGraph::NodeMapView, Component>();
 }
 
 } // namespace Tallowmere

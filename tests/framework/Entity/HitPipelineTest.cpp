@@ -21,7 +21,7 @@ public:
         Engine::Log::AddSink(this);
         for (auto& [event, name] : Events())
             m_tokens.push_back((h->*event).Add(
-                [this, name](HitProperties&, HittableEventArgs*) { events.push_back(name); }));
+                [this, n = name](HitProperties&, HittableEventArgs*) { events.push_back(n); }));
         m_overHeal =
             h->OnOverHeal.Add([this](float over) { events.push_back("OverHeal " + std::to_string(over)); });
         m_belowZero = h->OnHealthBelowZero.Add([this] { events.push_back("HealthBelowZero"); });

@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Tallowmere::Testing {
@@ -159,28 +160,38 @@ TEST_F(StatusEffectTest, EachLiveStatusIsUpdatedOncePerFrameWhateverTheWalkChang
         {"one in the middle applies another", "B", nullptr, true, {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 0}}},
         {"the first removes one walked already", "A", "C", true, {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 0}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // The updates are counted from the steps written down: a removed status is gone after the frame.
+    std::vector<std::string> steps;
+    auto removeAll = [&] {
         while (!handler->StatusEffects().empty())
             handler->RemoveStatusEffect(handler->StatusEffects().back().get(), 1);
         Step();
+        steps.clear();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeAll();
         std::map<std::string, RecordingStatus*> live;
         for (const char* id : {"A", "B", "C"}) {
             auto status = std::make_unique<RecordingStatus>(id);
+            status->steps = &steps;
             if (std::string(id) == c.actor) {
-                status->onFirstUpdate = [this, &live, &c](RecordingStatus&) {
+                status->onFirstUpdate = [this, &live, &c, &steps](RecordingStatus&) {
                     if (c.remove) handler->RemoveStatusEffect(live[c.remove], 1);
-                    if (c.adds)
-                        live["D"] = static_cast<RecordingStatus*>(
-                            handler->AddStatusEffect(std::make_unique<RecordingStatus>("D")));
+                    if (c.adds) {
+                        auto added = std::make_unique<RecordingStatus>("D");
+                        added->steps = &steps;
+                        live["D"] = static_cast<RecordingStatus*>(handler->AddStatusEffect(std::move(added)));
+                    }
                 };
             }
             live[id] = static_cast<RecordingStatus*>(handler->AddStatusEffect(std::move(status)));
         }
         Step();
         for (const auto& [id, count] : c.updates)
-            EXPECT_EQ(live[id]->updates, count) << id;
+            EXPECT_EQ(std::count(steps.begin(), steps.end(), id + " update"), count) << id;
     }
+    removeAll(); // before the steps go
 }
 
 // A lifetime of zero divided by zero in the ratio.
