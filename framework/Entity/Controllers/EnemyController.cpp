@@ -3,6 +3,7 @@
 #include "framework/Core/BetterWaitForSeconds.h"
 #include "framework/Core/Helpers/DimensionConverter.h"
 #include "framework/Entity/Casting/EntityCaster.h"
+#include "framework/Entity/Controllers/ClosestLivingEntity.h"
 #include "framework/Entity/Controllers/Default8WayAnimationController.h"
 #include "framework/Entity/Controllers/PlayerGlobalVariables.h"
 #include "framework/Entity/Entity.h"
@@ -72,7 +73,7 @@ void EnemyController::Update() {
     EntityController::Update();
     if (!Entity) return;
     const Engine::Vector2 own = Entity->EntityFW2DPosition();
-    Entity->MainTarget = EntityFindService::GetClosestEntity(own, FactionEnum::Ally);
+    Entity->MainTarget = ClosestLivingEntity(own, FactionEnum::Ally);
 
     const Engine::Vector3 toPlayer = PlayerGlobalVariables::PlayerWorldPos - transform()->Position();
     const float d2 = Engine::Vec::SqrMagnitude(toPlayer);

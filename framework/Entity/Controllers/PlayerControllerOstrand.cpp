@@ -1,9 +1,9 @@
 #include "framework/Entity/Controllers/PlayerControllerOstrand.h"
 
 #include "framework/Entity/Casting/EntityCaster.h"
+#include "framework/Entity/Controllers/ClosestLivingEntity.h"
 #include "framework/Entity/Controllers/PlayerAnimation.h"
 #include "framework/Entity/Entity.h"
-#include "framework/Entity/EntityFindService.h"
 #include "framework/SkillSystem/Skills/Skill.h"
 
 #include "engine/content/TypeBuilder.h"
@@ -39,8 +39,7 @@ void PlayerControllerOstrand::Start() {
 }
 
 void PlayerControllerOstrand::ChooseMainTarget() {
-    Entity->MainTarget =
-        EntityFindService::GetClosestEntity(Entity->EntityFW2DPosition(), FactionEnum::Enemy);
+    Entity->MainTarget = ClosestLivingEntity(Entity->EntityFW2DPosition(), FactionEnum::Enemy);
 }
 
 void PlayerControllerOstrand::RequestExecuteSkill(Skill* skill, const InternalSkillTargetPayload& payload) {
@@ -56,7 +55,8 @@ void PlayerControllerOstrand::Update() {
     EntityController::Update();
     CountDownSkillSetSwap(Engine::Time::DeltaTime());
     if (!Entity) return;
-    if (!Entity->MainTarget) ChooseMainTarget();
+    // A target killed since is given up like one that is gone.
+    if (!Entity->MainTarget || Entity->MainTarget->EntityData.Health() < 0.0f) ChooseMainTarget();
     if (EntityNamespace::Entity* target = Entity->MainTarget.Get()) {
         Entity->MainTargetLastPos = target->EntityWorldPosition();
         const Engine::Vector2 diff = target->EntityFW2DPosition() - Entity->EntityFW2DPosition();

@@ -290,5 +290,30 @@ TEST_F(ControllersTest, APositionIsWalkableUnlessAWallIsWithinTheCheckDistance) 
     EXPECT_TRUE(check->CanWalkOntoPosition({0, 1}));
 }
 
+TEST_F(ControllersTest, ControllersAimAtTheClosestLivingEntityAndGiveUpAKilledOne) {
+    Entity* player = Spawn("Player", FactionEnum::Ally, {0, 0});
+    Engine::GameObject* g = player->gameObject();
+    g->SetActive(false);
+    auto* controller = g->AddComponent<PlayerControllerOstrand>();
+    g->SetActive(true);
+    Entity* corpse = Spawn("Corpse", FactionEnum::Enemy, {1, 0});
+    corpse->EntityData.SetHealth(-1); // killed, still registered while its object plays out
+    Entity* goblin = Spawn("Goblin", FactionEnum::Enemy, {3, 0});
+    EnemyController* enemy = SpawnEnemy({0, 6}, EnemyMovementBehaviour::StayStill);
+    Entity* fallen = Spawn("Fallen", FactionEnum::Ally, {0, 5});
+    fallen->EntityData.SetHealth(-1);
+    Step();
+    EXPECT_EQ(NameOf(player->MainTarget.Get()), "Goblin");
+    EXPECT_EQ(NameOf(enemy->Entity->MainTarget.Get()), "Player");
+
+    goblin->EntityData.SetHealth(-1);
+    Step();
+    EXPECT_EQ(NameOf(player->MainTarget.Get()), "Enemy") << "a target killed since is given up";
+    enemy->Entity->EntityData.SetHealth(-1);
+    Step();
+    EXPECT_EQ(player->MainTarget.Get(), nullptr) << "only the dead are left";
+    (void)controller;
+}
+
 } // namespace
 } // namespace Tallowmere::Testing
