@@ -26,10 +26,12 @@ bool ConeSlowSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalSki
         if (!hittable) continue;
         HitProperties hit(caster, _cCType, _damage, _healAmount, _statusEffect.get(), _faction, {0.0f, 0.0f},
                           false);
-        Engine::Log::Warning(
-            "Hit the enemy with statsuf effect: " +
-                (hit.StatusEffect ? Engine::ShortTypeName(typeid(*hit.StatusEffect)) : std::string("null")),
-            this);
+        std::string statusName = "null";
+        if (hit.StatusEffect) {
+            const EntityNamespace::StatusEffect& status = *hit.StatusEffect;
+            statusName = Engine::ShortTypeName(typeid(status));
+        }
+        Engine::Log::Warning("Hit the enemy with statsuf effect: " + statusName, this);
         total += hittable->OnHit(hit, nullptr);
     }
     SkillEffectEvents.InvokeEffectAfterCast(this, nullptr);
