@@ -57,6 +57,7 @@
 #include "game/Game/Screens/LevelEndUIScript.h"
 #include "game/Game/Screens/LevelText.h"
 #include "game/Game/Screens/OptionsMenu.h"
+#include "game/Game/Screens/PauseScreen.h"
 #include "game/Game/Screens/ProgressBar.h"
 #include "game/Game/Screens/ProgressTracker.h"
 #include "game/Game/Screens/UIPauser.h"
@@ -151,6 +152,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Register<CampaignComplete, LevelBehaviour>();
     types.Register<VignetteController, LevelBehaviour>();
     types.Register<UIPauser, Component>();
+    types.Register<PauseScreen, Component>();
     types.Register<OptionsMenu, Component>();
     types.Register<ParticleOnScreen, Component>();
     types.Register<UpgradeButtonBus, Component>();

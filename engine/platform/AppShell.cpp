@@ -284,6 +284,8 @@ bool AppShell::Session::OpenVideo() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // A phone's back button reaches the game as a key (Escape) rather than closing the app.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         sdl.initialised = true;
         std::string error;
         if (!sdl.video.Open(mode == Mode::Offscreen, width, height, error)) {

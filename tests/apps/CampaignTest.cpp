@@ -185,6 +185,40 @@ TEST_F(CampaignTest, TheVibrationSwitchSurvivesARestart) {
     }
 }
 
+TEST_F(CampaignTest, EscapeAndLeavingTheAppDuringARunHoldTheLevelOnThePauseScreen) {
+    // Level 3 left alone is lost some ten seconds after the start tap; on the pause screen it waits.
+    const std::string tap = "{\"frame\":30,\"touch\":\"down\",\"id\":1,\"x\":270.0,\"y\":720.0}\n"
+                            "{\"frame\":31,\"touch\":\"up\",\"id\":1,\"x\":270.0,\"y\":720.0}\n";
+    const std::string away = "{\"frame\":60,\"focus\":false}\n{\"frame\":90,\"focus\":true}\n";
+    auto escape = [](int frame) {
+        return "{\"frame\":" + std::to_string(frame) + ",\"key\":\"Escape\",\"down\":true}\n{\"frame\":" +
+               std::to_string(frame + 1) + ",\"key\":\"Escape\",\"down\":false}\n";
+    };
+    struct Case {
+        const char* what;
+        std::string script;
+        std::vector<std::string> statuses;
+    };
+    const Case cases[] = {
+        {"sent to the background and back", tap + away, {"start"}},
+        {"back, then Escape closes the pause screen", tap + away + escape(120), {"start", "fail"}},
+        {"Escape during the run", tap + escape(60), {"start"}},
+        {"Escape twice during the run", tap + escape(60) + escape(120), {"start", "fail"}},
+        // The key that opens and closes the pause screen is no tap on the start screen.
+        {"Escape twice on the start screen", escape(30) + escape(60), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Data());
+        std::filesystem::remove(Path("run.log"));
+        TempFolder::Write(Path("pause.jsonl"), "{\"version\":1}\n" + c.script);
+        RunResult r = Launch({"--headless", "--fixed-dt", kFrameDt, "--seed", "7", "--level", "2", "--input",
+                              Path("pause.jsonl").string(), "--seconds", "30", "--log", Path("run.log").string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(Statuses(Read("run.log")), c.statuses);
+    }
+}
+
 TEST_F(CampaignTest, TheShippedContentPassesItsCheck) {
     RunResult r = Launch({"check-content"});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;

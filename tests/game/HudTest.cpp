@@ -7,6 +7,7 @@
 #include "game/Game/Screens/LevelEndUIScript.h"
 #include "game/Game/Screens/LevelText.h"
 #include "game/Game/Screens/OptionsMenu.h"
+#include "game/Game/Screens/PauseScreen.h"
 #include "game/Game/Screens/ProgressBar.h"
 #include "game/Game/Screens/ProgressTracker.h"
 #include "game/Game/Screens/UIPauser.h"
@@ -358,6 +359,48 @@ TEST_F(PauseTest, AScaleSetWhilePausedIsTheOneResumingBringsBack) {
     Step(3);
     EXPECT_EQ(Time::GameTimeExact(), gameTime);
     pauser->Unpause();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(PauseTest, EscapeOpensAndClosesThePauseScreenAndLeavingTheAppDuringARunOpensIt) {
+    GameObject* panel = Create("PausePanel");
+    panel->SetActive(false);
+    auto* screen = Create("PauseScreen")->AddComponent<PauseScreen>();
+    screen->_pauser = pauser;
+    screen->_panel = panel;
+    Step();
+    auto press = [&] {
+        world->GetInput().PushKeyDown(Key::Escape);
+        Step();
+        world->GetInput().PushKeyUp(Key::Escape);
+        Step();
+    };
+    press();
+    EXPECT_TRUE(panel->IsActiveSelf());
+    EXPECT_TRUE(pauser->IsPaused());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    press();
+    EXPECT_FALSE(panel->IsActiveSelf());
+    EXPECT_FALSE(pauser->IsPaused());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+
+    // Sent to the background on the start screen: nothing runs, nothing to hold.
+    world->SetPaused(true);
+    world->SetPaused(false);
+    EXPECT_FALSE(pauser->IsPaused());
+
+    // Sent to the background during a run and back: the level waits on the pause screen.
+    game->StateChanger(GameStates::InRun);
+    world->SetPaused(true);
+    world->SetPaused(false);
+    Step();
+    EXPECT_TRUE(panel->IsActiveSelf());
+    EXPECT_TRUE(pauser->IsPaused());
+    // Leaving again while paused keeps one pause (resuming brings the running scale back).
+    world->SetPaused(true);
+    world->SetPaused(false);
+    press();
+    EXPECT_FALSE(pauser->IsPaused());
     EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 

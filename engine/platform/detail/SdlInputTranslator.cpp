@@ -39,6 +39,8 @@ Key SdlInputTranslator::KeyFromScancode(SDL_Scancode code) {
     case SDL_SCANCODE_RETURN:
         return Key::Return;
     case SDL_SCANCODE_ESCAPE:
+    // A phone's back button: the game answers it as it answers Escape on a keyboard.
+    case SDL_SCANCODE_AC_BACK:
         return Key::Escape;
     case SDL_SCANCODE_BACKSPACE:
         return Key::Backspace;

@@ -68,7 +68,8 @@ Engine::Vector2 GameStartScript::PointerPosition() {
 
 void GameStartScript::Update() {
     if (!pressAnywhereToStart) return;
-    bool wentDown = Engine::Input::AnyKeyDown();
+    // Escape (a phone's back button) belongs to the pause screen: opening or closing it starts no run.
+    bool wentDown = Engine::Input::AnyKeyDown() && !Engine::Input::GetKeyDown(Engine::Key::Escape);
     for (const Engine::Touch& touch : Engine::Input::Touches())
         wentDown = wentDown || touch.phase == Engine::TouchPhase::Down;
     if (!wentDown) return;

@@ -24,6 +24,8 @@ TEST(SdlInputTranslatorTest, KeysAreTakenByTheirPosition) {
         {SDL_SCANCODE_KP_PLUS, Key::KeypadPlus},
         {SDL_SCANCODE_KP_MINUS, Key::KeypadMinus},
         {SDL_SCANCODE_LCTRL, Key::LeftControl},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_AC_BACK, Key::Escape},
         {SDL_SCANCODE_KP_1, Key::None},
         {SDL_SCANCODE_F13, Key::None},
     };
