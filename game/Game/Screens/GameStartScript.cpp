@@ -60,6 +60,11 @@ void GameStartScript::OnLevelInitialized() {
         _upgradeParent->SetActive(true);
 }
 
+void GameStartScript::OnBeforeLevelFinished() {
+    LevelBehaviour::OnBeforeLevelFinished();
+    if (_holdToAimText) _holdToAimText->SetActive(false);
+}
+
 Engine::Vector2 GameStartScript::PointerPosition() {
     for (const Engine::Touch& touch : Engine::Input::Touches())
         if (touch.phase == Engine::TouchPhase::Down) return touch.position;

@@ -22,7 +22,8 @@ namespace Tallowmere::Game {
 // second level on, the upgrade panel); the first tap on the start screen itself then starts the run: input
 // on, upgrade panel off, the aiming hint on, the start screen hidden, the state InRun and level started.
 // The aiming hint is for a player who has not thrown yet: it goes at the first throw and is not shown
-// again in this launch, and no start screen shows it.
+// again in this launch, and neither a start screen nor an end screen shows it (the run is decided: there
+// is nothing left to aim at, and the end screen's level label stands where it was).
 // A tap starts nothing when it lands on a button, anywhere on the upgrade panel (also between its
 // cards), or on a screen that covers the start screen: another canvas drawn over it, or a part of its
 // canvas that stands on its own (a canvas group that ignores the groups above it, such as the pause
@@ -46,6 +47,7 @@ public:
     void OnDestroy() override;
     void Update() override;
     void OnLevelInitialized() override;
+    void OnBeforeLevelFinished() override;
 
     static void Reflect(Engine::TypeBuilder<GameStartScript>& t);
 

@@ -1,8 +1,8 @@
 // The shipped main scene's screens as a player sees them, at the screen sizes phones, tablets and desktop
-// windows have: the start screen with its upgrade cards and the run's tutorial texts. Laid out, every
-// element lies on the screen and none lies over another, every label fits its box, the aim marker stands
-// on the scene and the tutorial texts stay off the HUD and off the player's hammers. Offscreen pictures
-// of the start screen at three sizes are compared with committed references (set
+// windows have: the start screen with its upgrade cards, the run's tutorial texts and the end screens.
+// Laid out, every element lies on the screen and none lies over another, every label fits its box, the
+// aim marker stands on the scene and the tutorial texts stay off the HUD and off the player's hammers.
+// Offscreen pictures of the start screen at three sizes are compared with committed references (set
 // TALLOWMERE_UPDATE_REFERENCES=1 to write new ones after a deliberate change, and look at them first).
 // The pictures draw the whole 3D level in software, about half a second each.
 
@@ -11,6 +11,7 @@
 
 #include "apps/game/AllTypes.h"
 #include "apps/game/GameBootstrap.h"
+#include "game/Game/Flow/GameManager.h"
 #include "game/Game/Hammer/Hammer.h"
 #include "game/Game/Screens/GameStartScript.h"
 
@@ -272,6 +273,31 @@ TEST_F(ShippedScreensTest, TheTutorialTextsStayOffTheHudAndThePlayersHammers) {
             }
             world->GetInput().PushFingerUp(1, finger);
             Step();
+        }
+    }
+}
+
+TEST_F(ShippedScreensTest, TheEndScreensHoldTogetherAtEverySize) {
+    for (const bool success : {false, true}) {
+        SCOPED_TRACE(success ? "won" : "lost");
+        Restart();
+        Launch(2, kSizes[0]);
+        FindAll<Game::GameStartScript>().front()->StartGame();
+        Step();
+        // A player who never threw: the aiming hint still shows when the level is decided.
+        ASSERT_TRUE(Find("HoldToAim")->IsActiveInHierarchy());
+        Game::GameManager::Current()->FinishLevel(success);
+        StepSeconds(3.5); // the level-end wait, in real time
+        const char* screen = success ? "WinScreen" : "LoseScreen";
+        ASSERT_TRUE(Find(screen)->IsActiveInHierarchy());
+        EXPECT_FALSE(Find("HoldToAim")->IsActiveInHierarchy()) << "the hint has nothing left to teach";
+        for (const Size& size : kSizes) {
+            SCOPED_TRACE(SizeName(size));
+            Resize(size);
+            ExpectApart({RectOf("PauseButton"), RectOf("ReplayButton"), RectOf("CoinCounter"),
+                         RectOf("ProgressMarks"), RectOf("LevelNumberAfter"), RectOf(screen)},
+                        size);
+            ExpectLabelsFit();
         }
     }
 }
