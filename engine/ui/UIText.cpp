@@ -20,6 +20,8 @@ void UIText::Reflect(TypeBuilder<UIText>& t) {
     t.Field("bestFit", &UIText::bestFit);
     t.Field("minSize", &UIText::minSize);
     t.Field("maxSize", &UIText::maxSize);
+    t.Field("outlineColor", &UIText::outlineColor);
+    t.Field("outlineWidth", &UIText::outlineWidth);
     t.Method("SetText", &UIText::SetText);
 }
 
@@ -97,15 +99,41 @@ void UIText::Draw(const UIDrawContext& context) const {
     // Upright and at the canvas scale: glyph bitmaps land on whole pixels, one texel per pixel.
     const bool pixelAligned = std::abs(m[0][1]) < 1e-4f && std::abs(m[1][0]) < 1e-4f &&
                               Near(m[0][0], scale) && Near(m[1][1], scale);
+    Vector2 screenOrigin(0.0f);
     if (pixelAligned) {
-        Vector2 screenOrigin = context.ToScreen(origin);
+        screenOrigin = context.ToScreen(origin);
         screenOrigin = Vector2(std::round(screenOrigin.x), std::round(screenOrigin.y));
-        for (const GlyphQuad& q : layout.quads)
-            context.list->AddQuad(q.page, screenOrigin + q.min, screenOrigin + q.max, q.uvMin, q.uvMax, c);
-        return;
     }
-    for (const GlyphQuad& q : layout.quads)
-        context.AddRect(q.page, origin + q.min / scale, origin + q.max / scale, q.uvMin, q.uvMax, c);
+    // The glyphs once, shifted by a local offset (reference units) and tinted.
+    auto drawGlyphs = [&](Vector2 offset, const Color& tint) {
+        if (pixelAligned) {
+            const Vector2 at =
+                screenOrigin + Vector2(std::round(offset.x * scale), std::round(offset.y * scale));
+            for (const GlyphQuad& q : layout.quads)
+                context.list->AddQuad(q.page, at + q.min, at + q.max, q.uvMin, q.uvMax, tint);
+            return;
+        }
+        for (const GlyphQuad& q : layout.quads)
+            context.AddRect(q.page, origin + offset + q.min / scale, origin + offset + q.max / scale, q.uvMin,
+                            q.uvMax, tint);
+    };
+    if (outlineColor.a > 0.0f && outlineWidth > 0.0f) {
+        // Eight copies around the text: the outline fades with the text and its canvas groups.
+        Color outline = outlineColor;
+        outline.a *= c.a;
+        constexpr float kDiagonal = 0.70710678f;
+        const Vector2 directions[8] = {{1, 0},
+                                       {-1, 0},
+                                       {0, 1},
+                                       {0, -1},
+                                       {kDiagonal, kDiagonal},
+                                       {-kDiagonal, kDiagonal},
+                                       {kDiagonal, -kDiagonal},
+                                       {-kDiagonal, -kDiagonal}};
+        for (const Vector2& direction : directions)
+            drawGlyphs(direction * outlineWidth, outline);
+    }
+    drawGlyphs(Vector2(0.0f), c);
 }
 
 float UIText::PreferredSize(int axis) const {
