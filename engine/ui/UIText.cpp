@@ -118,6 +118,7 @@ void UIText::Draw(const UIDrawContext& context) const {
                             q.uvMax, tint);
     };
     if (outlineColor.a > 0.0f && outlineWidth > 0.0f) {
+        const float reach = outlineWidth * static_cast<float>(fontSize);
         // Eight copies around the text: the outline fades with the text and its canvas groups.
         Color outline = outlineColor;
         outline.a *= c.a;
@@ -131,7 +132,7 @@ void UIText::Draw(const UIDrawContext& context) const {
                                        {kDiagonal, -kDiagonal},
                                        {-kDiagonal, -kDiagonal}};
         for (const Vector2& direction : directions)
-            drawGlyphs(direction * outlineWidth, outline);
+            drawGlyphs(direction * reach, outline);
     }
     drawGlyphs(Vector2(0.0f), c);
 }

@@ -5,8 +5,8 @@
 // verticalOverflow Truncate only the lines that fit the height are shown. bestFit picks the largest
 // size between minSize and maxSize at which the text fits the rectangle (fontSize is then unused).
 // The font is the default regular or bold font unless one is set (Font::SetDefaultPath). An outline
-// colour with some alpha draws the text in that colour around itself, outlineWidth reference units out,
-// under the text: a label that stands on a picture of any brightness stays readable.
+// width above 0 (a fraction of the font size, as for world-space text) draws the text in outlineColor
+// around itself, under the text: a label that stands on a picture of any brightness stays readable.
 // Owned by its scene object. (Named UIText to sit beside UIImage.)
 
 #include "engine/render/Font.h"
@@ -38,9 +38,9 @@ public:
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 60;
-    // Transparent: no outline.
-    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
-    float outlineWidth = 3.0f;
+    // 0: no outline.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::Black();
 
     // The font used for drawing and measuring (null when no font could be loaded).
     Font* ActiveFont() const;

@@ -41,11 +41,12 @@ TEST_F(TextOutlineTest, EightCopiesAroundTheTextFadeWithItAndNoneWithoutAColourO
         float groupAlpha;
         size_t copies;
     };
+    EXPECT_EQ(text->outlineWidth, 0.0f) << "labels have no outline unless asked";
     const Case cases[] = {
-        {"no outline by default", Color(0, 0, 0, 0), 3.0f, 1.0f, 1},
-        {"no width", Color(0, 0, 0, 1), 0.0f, 1.0f, 1},
-        {"an outline", Color(0, 0, 0, 0.8f), 3.0f, 1.0f, 9},
-        {"under a half-transparent group", Color(0, 0, 0, 0.8f), 3.0f, 0.5f, 9},
+        {"no outline by default", Color::Black(), 0.0f, 1.0f, 1},
+        {"a transparent outline", Color(0, 0, 0, 0), 0.05f, 1.0f, 1},
+        {"an outline", Color(0, 0, 0, 0.8f), 0.05f, 1.0f, 9},
+        {"under a half-transparent group", Color(0, 0, 0, 0.8f), 0.05f, 0.5f, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,8 +69,9 @@ TEST_F(TextOutlineTest, EightCopiesAroundTheTextFadeWithItAndNoneWithoutAColourO
             EXPECT_FLOAT_EQ(q.color.r, 0.0f);
             EXPECT_FLOAT_EQ(q.color.a, c.outline.a * c.groupAlpha);
             const Vector2 offset = q.min - first.min;
-            EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)), c.width + 0.5f);
-            EXPECT_GE(std::abs(offset.x) + std::abs(offset.y), c.width * 0.7f) << "a copy sits on the text";
+            // A twentieth of the 60-unit font: 3 units out, straight or across.
+            EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)), 3.5f);
+            EXPECT_GE(std::abs(offset.x) + std::abs(offset.y), 2.0f) << "a copy sits on the text";
         }
     }
 }
