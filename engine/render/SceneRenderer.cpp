@@ -16,6 +16,7 @@
 #include "engine/render/gles/FramePlanBuilder.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Tallowmere::Engine {
 
@@ -162,10 +163,13 @@ void SceneRenderer::RemoveOverlayProvider(int id) {
 // --- Frame -----------------------------------------------------------------------------------------------
 
 void SceneRenderer::Present(World& world, bool present) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     m_stats = FrameStats{};
     Simulate(world);
     UpdateVisibility();
     if (present) Draw(world);
+    m_stats.cpuSeconds = std::chrono::duration<double>(Clock::now() - start).count() - m_stats.submitSeconds;
 }
 
 void SceneRenderer::Simulate(World& world) {
@@ -207,10 +211,17 @@ void SceneRenderer::UpdateVisibility() {
     int visibleCount = 0;
     for (Renderer* r : m_renderers) {
         Bounds bounds = r->Bounds();
-        int layer = r->gameObject()->Layer();
+        // The layer is read only for what lies in a view: most of a big scene is outside every one.
+        int layer = 0;
+        bool layerRead = false;
         uint32_t mask = 0;
         for (size_t i = 0; i < cameraCount; ++i) {
-            if (m_cameras[i]->cullingMask.Contains(layer) && frustums[i].Intersects(bounds)) mask |= 1u << i;
+            if (!frustums[i].Intersects(bounds)) continue;
+            if (!layerRead) {
+                layer = r->gameObject()->Layer();
+                layerRead = true;
+            }
+            if (m_cameras[i]->cullingMask.Contains(layer)) mask |= 1u << i;
         }
         r->m_cameraMask = mask;
         r->m_visibleToMainCamera = (mask & mainCameraBit) != 0;
@@ -296,7 +307,9 @@ void SceneRenderer::Draw(World&) {
     }
 
     int visible = m_stats.visibleRenderers, particles = m_stats.simulatedParticles;
+    const auto submitStart = std::chrono::steady_clock::now();
     m_backend->Render(plan, m_stats);
+    m_stats.submitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - submitStart).count();
     m_stats.visibleRenderers = visible;
     m_stats.simulatedParticles = particles;
 }
