@@ -73,8 +73,9 @@ public:
         case Step::First: {
             size_t objects = 0;
             if (m_level) m_level->ForEachSelfAndDescendant([&](Engine::GameObject*) { ++objects; });
-            std::printf("change level %d visit %d request %.6f activation %.6f first %.6f objects %zu\n", m_target + 1,
-                        m_changes / levels->TotalLevelCount() + 1, m_request, m_activation, lastFrame, objects);
+            std::printf("change level %d visit %d request %.6f activation %.6f first %.6f objects %zu\n",
+                        m_target + 1, m_changes / levels->TotalLevelCount() + 1, m_request, m_activation,
+                        lastFrame, objects);
             ++m_changes;
             m_quiet = 0;
             m_step = Step::Quiet;
@@ -99,8 +100,8 @@ private:
 int RunChild() {
     Engine::LaunchOptions options = Bench::GameChildOptions();
     options.level = 0;
-    const int code =
-        Bench::RunGameChild(options, [](Engine::World& world) { world.AddModule(std::make_unique<ChangeTimer>()); });
+    const int code = Bench::RunGameChild(
+        options, [](Engine::World& world) { world.AddModule(std::make_unique<ChangeTimer>()); });
     return code;
 }
 
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
         while (std::getline(lines, line)) {
             int level = 0, visit = 0;
             Change c;
-            if (std::sscanf(line.c_str(), "change level %d visit %d request %lf activation %lf first %lf objects %zu",
+            if (std::sscanf(line.c_str(),
+                            "change level %d visit %d request %lf activation %lf first %lf objects %zu",
                             &level, &visit, &c.request, &c.activation, &c.first, &c.objects) != 6)
                 continue;
             auto [it, fresh] = changes[level].try_emplace(visit, c);
@@ -157,10 +159,11 @@ int main(int argc, char** argv) {
     int largest = changes.begin()->first;
     for (auto& [level, visits] : changes) {
         for (auto& [visit, c] : visits)
-            std::printf("level %d visit %d: request %6.3f ms, activation frame %6.3f ms, first frame %6.3f ms, "
-                        "total %6.3f ms (%.3f frames), %zu objects\n",
-                        level, visit, c.request * 1e3, c.activation * 1e3, c.first * 1e3, c.Total() * 1e3,
-                        c.Total() / Bench::kFrameDt, c.objects);
+            std::printf(
+                "level %d visit %d: request %6.3f ms, activation frame %6.3f ms, first frame %6.3f ms, "
+                "total %6.3f ms (%.3f frames), %zu objects\n",
+                level, visit, c.request * 1e3, c.activation * 1e3, c.first * 1e3, c.Total() * 1e3,
+                c.Total() / Bench::kFrameDt, c.objects);
         if (visits.begin()->second.objects > changes[largest].begin()->second.objects) largest = level;
     }
     double worst = 0.0;

@@ -78,8 +78,9 @@ int RunChild(int level) {
     const int code = Bench::RunGameChild(
         options, [&](Engine::World& world) { world.AddModule(std::make_unique<RenderTimer>(result)); });
     if (code != 0 || result.frames == 0) return code != 0 ? code : 1;
-    std::printf("result frames %ld cpu %.6f submit %.6f worst %.6f draws %ld visible %ld levels %d\n", result.frames,
-                result.cpu, result.submit, result.worstCpu, result.drawCalls, result.visible, result.levelCount);
+    std::printf("result frames %ld cpu %.6f submit %.6f worst %.6f draws %ld visible %ld levels %d\n",
+                result.frames, result.cpu, result.submit, result.worstCpu, result.drawCalls, result.visible,
+                result.levelCount);
     return 0;
 }
 
@@ -94,18 +95,22 @@ int main(int argc, char** argv) {
     for (int level = 0; level < levelCount; ++level) {
         auto line = Bench::RunSelf({"--child", std::to_string(level)}, "result ");
         Result r;
-        if (!line || std::sscanf(line->c_str(), "result frames %ld cpu %lf submit %lf worst %lf draws %ld visible %ld levels %d",
-                                 &r.frames, &r.cpu, &r.submit, &r.worstCpu, &r.drawCalls, &r.visible,
-                                 &r.levelCount) != 7) {
-            std::fprintf(stderr, "level %d could not be drawn (an offscreen OpenGL ES 3 context is needed)\n", level + 1);
+        if (!line ||
+            std::sscanf(line->c_str(),
+                        "result frames %ld cpu %lf submit %lf worst %lf draws %ld visible %ld levels %d",
+                        &r.frames, &r.cpu, &r.submit, &r.worstCpu, &r.drawCalls, &r.visible,
+                        &r.levelCount) != 7) {
+            std::fprintf(stderr, "level %d could not be drawn (an offscreen OpenGL ES 3 context is needed)\n",
+                         level + 1);
             return 1;
         }
         levelCount = std::max(1, r.levelCount);
         const double mean = r.cpu / r.frames;
-        std::printf("level %d: renderer CPU %.3f ms a frame (worst %.3f ms), GL calls %.3f ms, %ld draw calls, "
-                    "%ld visible renderers a frame, over %ld frames\n",
-                    level + 1, mean * 1e3, r.worstCpu * 1e3, r.submit / r.frames * 1e3, r.drawCalls / r.frames,
-                    r.visible / r.frames, r.frames);
+        std::printf(
+            "level %d: renderer CPU %.3f ms a frame (worst %.3f ms), GL calls %.3f ms, %ld draw calls, "
+            "%ld visible renderers a frame, over %ld frames\n",
+            level + 1, mean * 1e3, r.worstCpu * 1e3, r.submit / r.frames * 1e3, r.drawCalls / r.frames,
+            r.visible / r.frames, r.frames);
         if (mean > highest) {
             highest = mean;
             busiest = level;

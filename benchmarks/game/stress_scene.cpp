@@ -81,7 +81,8 @@ struct Result {
 // Builds the scene when the run starts, holds its population, times the frames.
 class StressDirector final : public Engine::WorldModule {
 public:
-    StressDirector(int enemies, int coins, Result& result) : m_enemyCount(enemies), m_coinCount(coins), m_result(result) {}
+    StressDirector(int enemies, int coins, Result& result)
+        : m_enemyCount(enemies), m_coinCount(coins), m_result(result) {}
 
     void ReadInput(Engine::World& world) override {
         const Clock::time_point now = Clock::now();
@@ -115,7 +116,8 @@ private:
             // The level's own enemies and conditions go: a met condition would send every coin flying.
             for (Game::Enemy* enemy : level->gameObject()->GetComponentsInChildren<Game::Enemy>(true))
                 Engine::Object::Destroy(enemy->gameObject());
-            for (Game::Condition* condition : level->gameObject()->GetComponentsInChildren<Game::Condition>(true))
+            for (Game::Condition* condition :
+                 level->gameObject()->GetComponentsInChildren<Game::Condition>(true))
                 Engine::Object::Destroy(condition->gameObject());
         }
         m_laneHalfWidth = std::max(3.0f, m_enemyCount * kAreaPerEnemy / (kLaneFar - kLaneNear) / 2.0f);
@@ -140,8 +142,8 @@ private:
                 return true;
             }
             Engine::Vector3 p = enemy->transform()->Position();
-            if (Engine::Vec::Distance(Engine::Vector3(p.x, 0.0f, p.z), Engine::Vector3(feet.x, 0.0f, feet.z)) <
-                kReplaceDistance) {
+            if (Engine::Vec::Distance(Engine::Vector3(p.x, 0.0f, p.z),
+                                      Engine::Vector3(feet.x, 0.0f, feet.z)) < kReplaceDistance) {
                 Engine::Object::Destroy(enemy->gameObject());
                 ++replace;
                 return true;
@@ -173,11 +175,14 @@ private:
             SpawnCoin();
     }
 
-    float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(m_random); }
+    float Uniform(float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(m_random);
+    }
 
     void SpawnEnemy(float z) {
         const Engine::Vector3 at(Uniform(-m_laneHalfWidth, m_laneHalfWidth), 0.0f, z);
-        Game::Enemy* enemy = Engine::Instantiate(m_enemyTemplate, at, Engine::Quat::Euler(0.0f, 180.0f, 0.0f), Level());
+        Game::Enemy* enemy =
+            Engine::Instantiate(m_enemyTemplate, at, Engine::Quat::Euler(0.0f, 180.0f, 0.0f), Level());
         m_enemies.emplace_back(enemy);
         ++m_result.spawnedEnemies;
     }
@@ -185,8 +190,8 @@ private:
     // A coin lying flat on the ground behind the player, at rest.
     void SpawnCoin() {
         const Engine::Vector3 at(Uniform(-36.0f, 36.0f), kCoinRestHeight, Uniform(-27.0f, -3.0f));
-        Game::Coin* coin =
-            Engine::Instantiate(m_coinTemplate, at, Engine::Quat::Euler(0.0f, Uniform(0.0f, 360.0f), 0.0f), Level());
+        Game::Coin* coin = Engine::Instantiate(
+            m_coinTemplate, at, Engine::Quat::Euler(0.0f, Uniform(0.0f, 360.0f), 0.0f), Level());
         if (coin->_rb) coin->_rb->Sleep();
         m_resting.emplace_back(coin);
     }
@@ -218,8 +223,8 @@ int RunChild(int enemies, int coins) {
     });
     if (code != 0) return code;
     std::printf("result frames %ld total %.6f worst %.6f objects %zu spawned %ld defeated %ld earned %ld\n",
-                result.frames, result.totalSeconds, result.worstSeconds, result.objects, result.spawnedEnemies,
-                result.defeated, result.earnedCoins);
+                result.frames, result.totalSeconds, result.worstSeconds, result.objects,
+                result.spawnedEnemies, result.defeated, result.earnedCoins);
     return result.frames == kMeasuredFrames ? 0 : 1;
 }
 
@@ -227,9 +232,12 @@ bool Measure(int enemies, int coins, Result& out) {
     for (int run = 0; run < kRuns; ++run) {
         auto line = Bench::RunSelf({"--child", std::to_string(enemies), std::to_string(coins)}, "result ");
         Result r;
-        if (!line || std::sscanf(line->c_str(), "result frames %ld total %lf worst %lf objects %zu spawned %ld defeated %ld earned %ld",
-                                 &r.frames, &r.totalSeconds, &r.worstSeconds, &r.objects, &r.spawnedEnemies,
-                                 &r.defeated, &r.earnedCoins) != 7 ||
+        if (!line ||
+            std::sscanf(
+                line->c_str(),
+                "result frames %ld total %lf worst %lf objects %zu spawned %ld defeated %ld earned %ld",
+                &r.frames, &r.totalSeconds, &r.worstSeconds, &r.objects, &r.spawnedEnemies, &r.defeated,
+                &r.earnedCoins) != 7 ||
             r.frames <= 0)
             return false;
         if (run == 0) {
@@ -246,7 +254,8 @@ bool Measure(int enemies, int coins, Result& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) return RunChild(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(std::atoi(argv[2]), std::atoi(argv[3]));
 
     const int counts[] = {10, 30, 100, 300};
     double mean[4] = {}, worst[4] = {};

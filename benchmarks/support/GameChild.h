@@ -45,7 +45,8 @@ inline Engine::LaunchOptions GameChildOptions() {
 
 // Boots the game with `options` (a scratch data folder and log file are filled in) and runs it to its
 // end; `addModules` adds the benchmark's modules once the main scene is built. Returns the shell's code.
-inline int RunGameChild(Engine::LaunchOptions options, const std::function<void(Engine::World&)>& addModules) {
+inline int RunGameChild(Engine::LaunchOptions options,
+                        const std::function<void(Engine::World&)>& addModules) {
     using namespace Engine;
     Apps::RegisterAllTypes(TypeRegistry::Global());
     const char* contentOverride = std::getenv("TALLOWMERE_CONTENT_DIR");

@@ -309,7 +309,8 @@ void SceneRenderer::Draw(World&) {
     int visible = m_stats.visibleRenderers, particles = m_stats.simulatedParticles;
     const auto submitStart = std::chrono::steady_clock::now();
     m_backend->Render(plan, m_stats);
-    m_stats.submitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - submitStart).count();
+    m_stats.submitSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - submitStart).count();
     m_stats.visibleRenderers = visible;
     m_stats.simulatedParticles = particles;
 }

@@ -31,7 +31,8 @@ struct ModifiableNumber {
     std::vector<ModifierName> ModifiableTags;
 
     ModifiableNumber() = default;
-    ModifiableNumber(float baseValue, std::string_view type, const std::vector<std::string>& tags, bool useAsInt)
+    ModifiableNumber(float baseValue, std::string_view type, const std::vector<std::string>& tags,
+                     bool useAsInt)
         : UseAsInt(useAsInt), BaseValue(baseValue), ModifiableType(type),
           ModifiableTags(tags.begin(), tags.end()) {}
 

@@ -6,7 +6,8 @@
 
 namespace Tallowmere::ModifierSystem {
 
-bool ModifierHandler::AddModifier(const Modifier& modifier, std::string_view typeText, std::string_view tagText) {
+bool ModifierHandler::AddModifier(const Modifier& modifier, std::string_view typeText,
+                                  std::string_view tagText) {
     const ModifierName type(typeText);
     const ModifierName tag(tagText);
     bool rejected = false;

@@ -42,7 +42,8 @@ const std::string* EmptyName() {
 
 ModifierName::ModifierName() : m_text(EmptyName()) {}
 
-ModifierName::ModifierName(std::string_view text) : m_text(text.empty() ? EmptyName() : Table().Intern(text)) {}
+ModifierName::ModifierName(std::string_view text)
+    : m_text(text.empty() ? EmptyName() : Table().Intern(text)) {}
 
 std::ostream& operator<<(std::ostream& out, const ModifierName& name) {
     return out << name.Text();

@@ -23,7 +23,8 @@ struct Codec<ModifierSystem::ModifierName, void> {
     static void Write(const ModifierSystem::ModifierName& v, Json& j, WriteContext&) {
         JsonAccess::SetString(j, v.Text());
     }
-    static void Copy(const ModifierSystem::ModifierName& from, ModifierSystem::ModifierName& to, CopyContext&) {
+    static void Copy(const ModifierSystem::ModifierName& from, ModifierSystem::ModifierName& to,
+                     CopyContext&) {
         to = from;
     }
     static void Needs(std::vector<TypeNeed>&) {}

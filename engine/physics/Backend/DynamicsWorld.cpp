@@ -29,7 +29,8 @@ public:
     IslandSolverCallback(btConstraintSolver* solver, btDispatcher* dispatcher)
         : m_solver(solver), m_dispatcher(dispatcher) {}
 
-    void Setup(btContactSolverInfo* solverInfo, btTypedConstraint** sorted, int count, btIDebugDraw* debugDrawer) {
+    void Setup(btContactSolverInfo* solverInfo, btTypedConstraint** sorted, int count,
+               btIDebugDraw* debugDrawer) {
         m_solverInfo = solverInfo;
         m_sorted = sorted;
         m_count = count;
@@ -39,8 +40,8 @@ public:
         m_constraints.resize(0);
     }
 
-    void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
-                       int islandId) override {
+    void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                       int numManifolds, int islandId) override {
         if (islandId < 0) {
             // Islands are not split: everything goes to the solver at once.
             m_solver->solveGroup(bodies, numBodies, manifolds, numManifolds, m_count ? &m_sorted[0] : nullptr,
@@ -61,8 +62,8 @@ public:
         const int islandCount = end - low;
         btTypedConstraint** start = islandCount > 0 ? &m_sorted[low] : nullptr;
         if (m_solverInfo->m_minimumSolverBatchSize <= 1) {
-            m_solver->solveGroup(bodies, numBodies, manifolds, numManifolds, start, islandCount, *m_solverInfo,
-                                 m_debugDrawer, m_dispatcher);
+            m_solver->solveGroup(bodies, numBodies, manifolds, numManifolds, start, islandCount,
+                                 *m_solverInfo, m_debugDrawer, m_dispatcher);
             return;
         }
         for (int i = 0; i < numBodies; ++i)
@@ -71,15 +72,16 @@ public:
             m_manifolds.push_back(manifolds[i]);
         for (int i = 0; i < islandCount; ++i)
             m_constraints.push_back(start[i]);
-        if (m_constraints.size() + m_manifolds.size() > m_solverInfo->m_minimumSolverBatchSize) ProcessConstraints();
+        if (m_constraints.size() + m_manifolds.size() > m_solverInfo->m_minimumSolverBatchSize)
+            ProcessConstraints();
     }
 
     void ProcessConstraints() {
         btCollisionObject** bodies = m_bodies.size() ? &m_bodies[0] : nullptr;
         btPersistentManifold** manifolds = m_manifolds.size() ? &m_manifolds[0] : nullptr;
         btTypedConstraint** constraints = m_constraints.size() ? &m_constraints[0] : nullptr;
-        m_solver->solveGroup(bodies, m_bodies.size(), manifolds, m_manifolds.size(), constraints, m_constraints.size(),
-                             *m_solverInfo, m_debugDrawer, m_dispatcher);
+        m_solver->solveGroup(bodies, m_bodies.size(), manifolds, m_manifolds.size(), constraints,
+                             m_constraints.size(), *m_solverInfo, m_debugDrawer, m_dispatcher);
         m_bodies.resize(0);
         m_manifolds.resize(0);
         m_constraints.resize(0);
@@ -98,7 +100,8 @@ private:
 };
 
 DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache,
-                             btConstraintSolver* constraintSolver, btCollisionConfiguration* collisionConfiguration)
+                             btConstraintSolver* constraintSolver,
+                             btCollisionConfiguration* collisionConfiguration)
     : btDiscreteDynamicsWorld(dispatcher, pairCache, constraintSolver, collisionConfiguration),
       m_islands(std::make_unique<IslandSolverCallback>(constraintSolver, dispatcher)) {}
 
@@ -115,7 +118,8 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     m_islands->Setup(&solverInfo, sorted, m_sortedConstraints.size(), getDebugDrawer());
     m_constraintSolver->prepareSolve(getCollisionWorld()->getNumCollisionObjects(),
                                      getCollisionWorld()->getDispatcher()->getNumManifolds());
-    m_islandManager->buildAndProcessIslands(getCollisionWorld()->getDispatcher(), getCollisionWorld(), m_islands.get());
+    m_islandManager->buildAndProcessIslands(getCollisionWorld()->getDispatcher(), getCollisionWorld(),
+                                            m_islands.get());
     m_islands->ProcessConstraints();
     m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
 }

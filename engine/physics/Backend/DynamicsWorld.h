@@ -17,8 +17,8 @@ class IslandSolverCallback;
 
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache, btConstraintSolver* constraintSolver,
-                  btCollisionConfiguration* collisionConfiguration);
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache,
+                  btConstraintSolver* constraintSolver, btCollisionConfiguration* collisionConfiguration);
     ~DynamicsWorld() override;
 
     const btAlignedObjectArray<btPersistentManifold*>& PredictiveManifolds() const {
