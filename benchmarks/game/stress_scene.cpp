@@ -13,7 +13,9 @@
 //
 // Each N runs in a child process of its own, twice; the least disturbed run counts (the lowest mean and,
 // apart, the lowest worst frame). After the scene is filled it settles for 2 s, then 10 s of frames are
-// timed (whole frames: the interval between two input reads).
+// timed (whole frames: the interval between two input reads), both on the wall clock and as the CPU time
+// of the game's thread. The ratios use the CPU time: the development machine is shared with parallel
+// builds, and time spent waiting for a core is not the game's cost (the wall figures are printed beside).
 //
 //   bench_stress                       N = 10, 30, 100, 300, then the ratio lines
 //   bench_stress --child N M           one scene, one result line (what the parent reads)
@@ -41,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,10 +71,19 @@ constexpr float kReplaceDistance = 8.0f;
 constexpr float kAreaPerEnemy = 11.0f;
 constexpr float kLaneNear = 22.0f, kLaneFar = 70.0f;
 
+// CPU time of the calling thread.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct Result {
     long frames = 0;
-    double totalSeconds = 0.0;
+    double totalSeconds = 0.0; // CPU time of the game's thread
     double worstSeconds = 0.0;
+    double wallTotalSeconds = 0.0;
+    double wallWorstSeconds = 0.0;
     size_t objects = 0;
     long spawnedEnemies = 0;
     long defeated = 0;
@@ -86,13 +98,18 @@ public:
 
     void ReadInput(Engine::World& world) override {
         const Clock::time_point now = Clock::now();
+        const double cpuNow = ThreadSeconds();
         if (m_timing) {
-            const double frame = std::chrono::duration<double>(now - m_last).count();
+            const double wall = std::chrono::duration<double>(now - m_last).count();
+            m_result.wallWorstSeconds = std::max(m_result.wallWorstSeconds, wall);
+            m_result.wallTotalSeconds += wall;
+            const double frame = cpuNow - m_lastCpu;
             m_result.worstSeconds = std::max(m_result.worstSeconds, frame);
             m_result.totalSeconds += frame;
             ++m_result.frames;
         }
         m_last = now;
+        m_lastCpu = cpuNow;
         auto* game = Game::GameManager::Current();
         if (!game || game->GameState() != Game::GameStates::InRun) return;
         if (!m_built) Build();
@@ -211,6 +228,7 @@ private:
     bool m_timing = false;
     int m_frame = 0;
     Clock::time_point m_last;
+    double m_lastCpu = 0.0;
 };
 
 int RunChild(int enemies, int coins) {
@@ -222,9 +240,11 @@ int RunChild(int enemies, int coins) {
         world.AddModule(std::make_unique<StressDirector>(enemies, coins, result));
     });
     if (code != 0) return code;
-    std::printf("result frames %ld total %.6f worst %.6f objects %zu spawned %ld defeated %ld earned %ld\n",
-                result.frames, result.totalSeconds, result.worstSeconds, result.objects,
-                result.spawnedEnemies, result.defeated, result.earnedCoins);
+    std::printf("result frames %ld total %.6f worst %.6f wall %.6f wallworst %.6f objects %zu spawned %ld "
+                "defeated %ld earned %ld\n",
+                result.frames, result.totalSeconds, result.worstSeconds, result.wallTotalSeconds,
+                result.wallWorstSeconds, result.objects, result.spawnedEnemies, result.defeated,
+                result.earnedCoins);
     return result.frames == kMeasuredFrames ? 0 : 1;
 }
 
@@ -235,9 +255,10 @@ bool Measure(int enemies, int coins, Result& out) {
         if (!line ||
             std::sscanf(
                 line->c_str(),
-                "result frames %ld total %lf worst %lf objects %zu spawned %ld defeated %ld earned %ld",
-                &r.frames, &r.totalSeconds, &r.worstSeconds, &r.objects, &r.spawnedEnemies, &r.defeated,
-                &r.earnedCoins) != 7 ||
+                "result frames %ld total %lf worst %lf wall %lf wallworst %lf objects %zu spawned %ld "
+                "defeated %ld earned %ld",
+                &r.frames, &r.totalSeconds, &r.worstSeconds, &r.wallTotalSeconds, &r.wallWorstSeconds,
+                &r.objects, &r.spawnedEnemies, &r.defeated, &r.earnedCoins) != 9 ||
             r.frames <= 0)
             return false;
         if (run == 0) {
@@ -245,8 +266,10 @@ bool Measure(int enemies, int coins, Result& out) {
             continue;
         }
         const double worst = std::min(out.worstSeconds, r.worstSeconds);
+        const double wallWorst = std::min(out.wallWorstSeconds, r.wallWorstSeconds);
         if (r.totalSeconds / r.frames < out.totalSeconds / out.frames) out = r;
         out.worstSeconds = worst;
+        out.wallWorstSeconds = wallWorst;
     }
     return true;
 }
@@ -269,10 +292,12 @@ int main(int argc, char** argv) {
         }
         mean[i] = r.totalSeconds / r.frames;
         worst[i] = r.worstSeconds;
-        std::printf("N %3d M %4d: mean frame %7.3f ms, worst %7.3f ms (%.3f of a 60 Hz frame), %zu objects, "
-                    "%ld enemies spawned, %ld defeated, %ld coins earned\n",
-                    enemies, coins, mean[i] * 1e3, worst[i] * 1e3, worst[i] / Bench::kFrameDt, r.objects,
-                    r.spawnedEnemies, r.defeated, r.earnedCoins);
+        std::printf("N %3d M %4d: mean frame %7.3f ms, worst %7.3f ms (%.3f of a 60 Hz frame); on the wall "
+                    "clock %7.3f ms, worst %7.3f ms; %zu objects, %ld enemies spawned, %ld defeated, %ld coins "
+                    "earned\n",
+                    enemies, coins, mean[i] * 1e3, worst[i] * 1e3, worst[i] / Bench::kFrameDt,
+                    r.wallTotalSeconds / r.frames * 1e3, r.wallWorstSeconds * 1e3, r.objects, r.spawnedEnemies,
+                    r.defeated, r.earnedCoins);
     }
     std::printf("ratio stress_scaling %.3f\n", mean[3] / mean[1] / 10.0);
     std::printf("ratio stress_300_worst_frame %.4f\n", worst[3] / Bench::kFrameDt);

@@ -112,6 +112,8 @@ private:
 
     World& m_world;
     std::vector<Renderer*> m_renderers;
+    // The particle systems and trails among them: the frame steps these without a walk of every renderer.
+    std::vector<Renderer*> m_simulated;
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;
     std::vector<Overlay> m_overlays;
