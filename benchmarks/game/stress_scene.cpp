@@ -43,10 +43,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -292,12 +292,13 @@ int main(int argc, char** argv) {
         }
         mean[i] = r.totalSeconds / r.frames;
         worst[i] = r.worstSeconds;
-        std::printf("N %3d M %4d: mean frame %7.3f ms, worst %7.3f ms (%.3f of a 60 Hz frame); on the wall "
-                    "clock %7.3f ms, worst %7.3f ms; %zu objects, %ld enemies spawned, %ld defeated, %ld coins "
-                    "earned\n",
-                    enemies, coins, mean[i] * 1e3, worst[i] * 1e3, worst[i] / Bench::kFrameDt,
-                    r.wallTotalSeconds / r.frames * 1e3, r.wallWorstSeconds * 1e3, r.objects, r.spawnedEnemies,
-                    r.defeated, r.earnedCoins);
+        std::printf(
+            "N %3d M %4d: mean frame %7.3f ms, worst %7.3f ms (%.3f of a 60 Hz frame); on the wall "
+            "clock %7.3f ms, worst %7.3f ms; %zu objects, %ld enemies spawned, %ld defeated, %ld coins "
+            "earned\n",
+            enemies, coins, mean[i] * 1e3, worst[i] * 1e3, worst[i] / Bench::kFrameDt,
+            r.wallTotalSeconds / r.frames * 1e3, r.wallWorstSeconds * 1e3, r.objects, r.spawnedEnemies,
+            r.defeated, r.earnedCoins);
     }
     std::printf("ratio stress_scaling %.3f\n", mean[3] / mean[1] / 10.0);
     std::printf("ratio stress_300_worst_frame %.4f\n", worst[3] / Bench::kFrameDt);

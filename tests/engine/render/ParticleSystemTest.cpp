@@ -2,9 +2,9 @@
 // the play / stop / clear controls with children, scaled time and repeatable randomness.
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace Tallowmere::Testing {
