@@ -92,6 +92,30 @@
 #include "framework/Core/Utilities/SleepRigidbodyOnStart.h"
 #include "framework/Core/Utilities/SpriteRandomization.h"
 #include "framework/Core/Utilities/VisibilityEventBroadcaster.h"
+#include "framework/Entity/Casting/EntityCaster.h"
+#include "framework/Entity/Casting/PlayerCaster.h"
+#include "framework/Entity/Controllers/EntityController.h"
+#include "framework/Entity/Entity.h"
+#include "framework/Entity/EntityAffector.h"
+#include "framework/Entity/EntityData.h"
+#include "framework/Entity/EntityHistoryCollector.h"
+#include "framework/Entity/EntityHittableHistoryCollector.h"
+#include "framework/Entity/EntityManager.h"
+#include "framework/Entity/FactionEnum.h"
+#include "framework/Entity/FlagsCodec.h"
+#include "framework/Entity/Hits/DefaultHittable.h"
+#include "framework/Entity/Hits/EntityHittable.h"
+#include "framework/Entity/Hits/HitCCTypes.h"
+#include "framework/Entity/Hits/HitProperties.h"
+#include "framework/Entity/Hits/Hitter.h"
+#include "framework/Entity/Movement/EntityMovement.h"
+#include "framework/Entity/Movement/Knockback.h"
+#include "framework/Entity/Movement/KnockbackStatusEffect.h"
+#include "framework/Entity/StatusEffects/DurationStatusEffect.h"
+#include "framework/Entity/StatusEffects/EntityStatusHandler.h"
+#include "framework/Entity/StatusEffects/ModifierStatusEffect.h"
+#include "framework/Entity/StatusEffects/PassiveModifierStatusEffect.h"
+#include "framework/Entity/StatusEffects/StatusEffect.h"
 #include "framework/LevelGenerator/ContainerEditorData.h"
 #include "framework/LevelGenerator/LevelContainer.h"
 #include "framework/LevelGenerator/LevelGenerator.h"
@@ -108,12 +132,36 @@
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/NodeGraph/LevelUpSystem/ExperienceLabel.h"
+#include "framework/NodeGraph/LevelUpSystem/LevelHandler.h"
+#include "framework/NodeGraph/Link.h"
+#include "framework/NodeGraph/Map/NodeMapProgress.h"
+#include "framework/NodeGraph/Map/NodeMapView.h"
+#include "framework/NodeGraph/Node.h"
+#include "framework/NodeGraph/UnlockableNode.h"
 #include "framework/Player/PlayerAnimations.h"
 #include "framework/Player/PlayerCollisions.h"
 #include "framework/Player/PlayerController.h"
 #include "framework/Player/PlayerMovement.h"
 #include "framework/Player/PlayerStates.h"
 #include "framework/Player/States.h"
+#include "framework/SkillSystem/Conditions/ButtonDownCastCondition.h"
+#include "framework/SkillSystem/Conditions/CastCondition.h"
+#include "framework/SkillSystem/Conditions/CooldownCastCondition.h"
+#include "framework/SkillSystem/Conditions/SkillEffectCompleteTriggerCondition.h"
+#include "framework/SkillSystem/Conditions/SkillStartedTriggerCondition.h"
+#include "framework/SkillSystem/Conditions/TriggerCondition.h"
+#include "framework/SkillSystem/SkillEffect.h"
+#include "framework/SkillSystem/SkillSets/SkillSet.h"
+#include "framework/SkillSystem/Skills/AoEAttack.h"
+#include "framework/SkillSystem/Skills/DashSkill.h"
+#include "framework/SkillSystem/Skills/DefaultSkill.h"
+#include "framework/SkillSystem/Skills/MiniGunSkill.h"
+#include "framework/SkillSystem/Skills/PassiveSkill.h"
+#include "framework/SkillSystem/Skills/ProjectileAutoAttack.h"
+#include "framework/SkillSystem/Skills/Skill.h"
+#include "framework/SkillSystem/Targeting/DirectionService.h"
+#include "framework/SkillSystem/TargetingType.h"
 #include "framework/TimelineControl/CountdownCondition.h"
 #include "framework/TimelineControl/InstantTimedAction.h"
 #include "framework/TimelineControl/NextCameraTarget.h"
@@ -368,6 +416,85 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<UI::FadeImage, UI::UIElement>();
     types.Register<UI::HyperCasualUI, Component>();
 
+    // The entity framework: factions and entities, the registry, hits and hitters, status effects,
+    // movement and knockback. Factions and what a hit does are flags (FlagsCodec.h).
+    {
+        using namespace EntityNamespace;
+        types.RegisterEnum<FactionEnum>("FactionEnum", {{"None", FactionEnum::None},
+                                                        {"Ally", FactionEnum::Ally},
+                                                        {"Neutral", FactionEnum::Neutral},
+                                                        {"Enemy", FactionEnum::Enemy},
+                                                        {"All", FactionEnum::All}});
+        types.RegisterEnum<HitCCTypes>("HitCCTypes", {{"None", HitCCTypes::None},
+                                                      {"Damage", HitCCTypes::Damage},
+                                                      {"Heal", HitCCTypes::Heal},
+                                                      {"Stun", HitCCTypes::Stun},
+                                                      {"Knockback", HitCCTypes::Knockback},
+                                                      {"StatusEffect", HitCCTypes::StatusEffect},
+                                                      {"All", HitCCTypes::All}});
+        types.Register<EntityData>();
+        types.Register<Entity, Component>();
+        types.Register<EntityAffector, Component>();
+        types.Register<EntityHistoryCollector, Component>();
+        types.Register<EntityHittableHistoryCollector, Component>();
+        types.Register<EntityManager, Component>();
+        types.Register<EntityCaster, Component>();
+        types.Register<PlayerCaster, EntityCaster>();
+        types.Register<EntityController, Component>();
+        types.Register<StatusEffect>();
+        types.Register<DurationStatusEffect, StatusEffect>();
+        types.Register<ModifierStatusEffect, DurationStatusEffect>();
+        types.Register<PassiveModifierStatusEffect, StatusEffect>();
+        types.Register<KnockbackStatusEffect, DurationStatusEffect>();
+        types.Register<EntityStatusHandler, Component>();
+        types.Register<HitProperties>();
+        types.Register<EntityHittable, Component>();
+        types.Register<DefaultHittable, EntityHittable>();
+        types.Register<UntargetableHittable, EntityHittable>();
+        types.Register<Hitter, Component>();
+        types.Register<EntityMovement, Component>();
+        types.Register<Knockback, Component>();
+    }
+
+    // Skills and what they are made of: cast conditions, trigger conditions, the effect base (the effects
+    // themselves follow it) and the skill kinds.
+    {
+        using namespace EntityNamespace;
+        types.RegisterEnum<TargetingType>("TargetingType",
+                                          {{"None", TargetingType::None},
+                                           {"ClosestEnemy", TargetingType::ClosestEnemy},
+                                           {"ClosestEnemyInRange", TargetingType::ClosestEnemyInRange},
+                                           {"InShape", TargetingType::InShape},
+                                           {"Self", TargetingType::Self},
+                                           {"ClosestEliteEnemy", TargetingType::ClosestEliteEnemy},
+                                           {"EliteEnemyInShape", TargetingType::EliteEnemyInShape},
+                                           {"MainTarget", TargetingType::MainTarget}});
+        types.Register<CastCondition, DataAsset>();
+        types.Register<CooldownCastCondition, CastCondition>();
+        types.Register<ButtonDownCastCondition, Component>();
+        types.Register<TriggerCondition, DataAsset>();
+        types.Register<SkillStartedTriggerCondition, TriggerCondition>();
+        types.Register<SkillEffectCompleteTriggerCondition, TriggerCondition>();
+        types.Register<SkillEffect, DataAsset>();
+        types.Register<Skill::SkillEffectContainer>("SkillEffectContainer");
+        types.Register<Skill, DataAsset>();
+        types.Register<DefaultSkill, Skill>();
+        types.Register<AoEAttack, Skill>();
+        types.Register<DashSkill, Skill>();
+        types.Register<ProjectileAutoAttack, Skill>();
+        types.Register<PassiveSkill, Skill>();
+        types.Register<MiniGunSkill, Skill>();
+        types.Register<SkillSet>();
+        using DirectionType = DirectionService::DirectionType;
+        types.RegisterEnum<DirectionType>("DirectionType",
+                                          {{"None", DirectionType::None},
+                                           {"TargetToOrigin", DirectionType::TargetToOrigin},
+                                           {"OriginToTarget", DirectionType::OriginToTarget},
+                                           {"TargetToTargetPos", DirectionType::TargetToTargetPos},
+                                           {"TargetPosToTarget", DirectionType::TargetPosToTarget},
+                                           {"TowardsTheWalkingDir", DirectionType::TowardsTheWalkingDir},
+                                           {"AwayFromWalkingDir", DirectionType::AwayFromWalkingDir}});
+    }
     // The level generator: intervals, entries (modules and weighted patterns), the template it reads, the
     // container it fills, their authoring colours, and the generator itself.
     types.Register<LevelGeneration::LevelInterval>();
@@ -402,6 +529,16 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<TimelineControl::TimedActionGroup>();
     types.Register<TimelineControl::TimelineController, Component>();
     types.Register<TimelineControl::TimelineDriver, Component>();
+
+    // The node graph: nodes, their links, unlockable nodes, and the level handler beside it; a map of
+    // unlockable places with its saved progress and its view.
+    types.Register<NodeGraph::Node, Component>();
+    types.Register<NodeGraph::Link, Component>();
+    types.Register<NodeGraph::UnlockableNode, NodeGraph::Node>();
+    types.Register<LevelUpSystem::LevelHandler, Component>();
+    types.Register<LevelUpSystem::ExperienceLabel, Component>();
+    types.Register<NodeGraph::NodeMapProgress, Component>();
+    types.Register<NodeGraph::NodeMapView, Component>();
 }
 
 } // namespace Tallowmere
