@@ -94,7 +94,19 @@
 #include "framework/Core/Utilities/VisibilityEventBroadcaster.h"
 #include "framework/Entity/Casting/EntityCaster.h"
 #include "framework/Entity/Casting/PlayerCaster.h"
+#include "framework/Entity/Controllers/DamageNumbersPopupEffect.h"
+#include "framework/Entity/Controllers/Default8WayAnimationController.h"
+#include "framework/Entity/Controllers/DefaultController.h"
+#include "framework/Entity/Controllers/EnemyController.h"
 #include "framework/Entity/Controllers/EntityController.h"
+#include "framework/Entity/Controllers/EntityHealthDisplay.h"
+#include "framework/Entity/Controllers/EntityHealthRegenerator.h"
+#include "framework/Entity/Controllers/LootDropper.h"
+#include "framework/Entity/Controllers/PlayerAnimation.h"
+#include "framework/Entity/Controllers/PlayerControllerOstrand.h"
+#include "framework/Entity/Controllers/PlayerGlobalVariables.h"
+#include "framework/Entity/Controllers/PlayerInputsOstrand.h"
+#include "framework/Entity/Controllers/PositionCheckForWalk.h"
 #include "framework/Entity/Entity.h"
 #include "framework/Entity/EntityAffector.h"
 #include "framework/Entity/EntityData.h"
@@ -151,6 +163,21 @@
 #include "framework/SkillSystem/Conditions/SkillEffectCompleteTriggerCondition.h"
 #include "framework/SkillSystem/Conditions/SkillStartedTriggerCondition.h"
 #include "framework/SkillSystem/Conditions/TriggerCondition.h"
+#include "framework/SkillSystem/Effects/AoEEffect.h"
+#include "framework/SkillSystem/Effects/AuraCloseSkillEffect.h"
+#include "framework/SkillSystem/Effects/AuraOpenSkillEffect.h"
+#include "framework/SkillSystem/Effects/ConeDamageSkillEffect.h"
+#include "framework/SkillSystem/Effects/ConeSlowSkillEffect.h"
+#include "framework/SkillSystem/Effects/DashSkillEffect.h"
+#include "framework/SkillSystem/Effects/GenerateParticleOnHit.h"
+#include "framework/SkillSystem/Effects/MinigunDamageEffect.h"
+#include "framework/SkillSystem/Effects/ProjectileThrowSkillEffect.h"
+#include "framework/SkillSystem/Effects/ProjectileThrowWithOffset.h"
+#include "framework/SkillSystem/Effects/SelfBuffSkillEffect.h"
+#include "framework/SkillSystem/Effects/SelfStatusRemoveSkillEffect.h"
+#include "framework/SkillSystem/Effects/SelfStatusSkillEffect.h"
+#include "framework/SkillSystem/Effects/SingleTargetKnockbackEffect.h"
+#include "framework/SkillSystem/Effects/WaitSkillEffect.h"
 #include "framework/SkillSystem/SkillEffect.h"
 #include "framework/SkillSystem/SkillSets/SkillSet.h"
 #include "framework/SkillSystem/Skills/AoEAttack.h"
@@ -495,6 +522,55 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
                                            {"TowardsTheWalkingDir", DirectionType::TowardsTheWalkingDir},
                                            {"AwayFromWalkingDir", DirectionType::AwayFromWalkingDir}});
     }
+
+    // What entities do with skills: the controllers, the companions that react to health, and the skill
+    // effects (after the skills and skill sets they hold and the directions they read).
+    {
+        using namespace EntityNamespace;
+        // Controllers and the companions that react to health.
+        types.RegisterEnum<EnemyMovementBehaviour>(
+            "EnemyMovementBehaviour", {{"Chase", EnemyMovementBehaviour::Chase},
+                                       {"ChaseUntilCloseEnough", EnemyMovementBehaviour::ChaseUntilCloseEnough},
+                                       {"StayStill", EnemyMovementBehaviour::StayStill},
+                                       {"RunAwayUntilDistance", EnemyMovementBehaviour::RunAwayUntilDistance},
+                                       {"Seek", EnemyMovementBehaviour::Seek}});
+        types.Register<DefaultController, EntityController>();
+        types.Register<EnemyController, EntityController>();
+        types.Register<PlayerControllerOstrand, EntityController>();
+        types.Register<PlayerInputsOstrand, Component>();
+        types.Register<PlayerAnimation, Component>();
+        types.Register<Default8WayAnimationController, Component>();
+        // The hammer game has a PlayerGlobalVariables of its own: content names this one by its namespace.
+        types.Register<PlayerGlobalVariables, Component>("EntityPlayerGlobalVariables");
+        types.Register<PositionCheckForWalk, Component>();
+        types.Register<EntityHealthRegenerator, Component>();
+        types.Register<LootDropper, Component>();
+        types.Register<EntityHealthDisplay, Component>();
+        types.Register<DamageNumbersPopupEffect, Component>();
+
+        // The skill effects: the concrete actions of skills.
+        types.Register<AoEEffect, SkillEffect>();
+        types.Register<ConeDamageSkillEffect, SkillEffect>();
+        types.Register<ConeSlowSkillEffect, ConeDamageSkillEffect>();
+        types.Register<WaitSkillEffect, SkillEffect>();
+        types.Register<DashSkillEffect, SkillEffect>();
+        types.Register<MinigunDamageEffect, SkillEffect>();
+        types.Register<SelfBuffSkillEffect, SkillEffect>();
+        types.Register<SelfStatusSkillEffect, SkillEffect>();
+        types.Register<SelfStatusRemoveSkillEffect, SkillEffect>();
+        types.Register<AuraOpenSkillEffect, SkillEffect>();
+        types.Register<AuraCloseSkillEffect, SkillEffect>();
+        types.RegisterEnum<ProjectileThrowSkillEffect::MultipleAttackPattern>(
+            "MultipleAttackPattern", {{"Radial", ProjectileThrowSkillEffect::MultipleAttackPattern::Radial},
+                                      {"Cone", ProjectileThrowSkillEffect::MultipleAttackPattern::Cone},
+                                      {"Parallel", ProjectileThrowSkillEffect::MultipleAttackPattern::Parallel},
+                                      {"Sequential", ProjectileThrowSkillEffect::MultipleAttackPattern::Sequential}});
+        types.Register<ProjectileThrowSkillEffect, SkillEffect>();
+        types.Register<ProjectileThrowWithOffset, ProjectileThrowSkillEffect>();
+        types.Register<SingleTargetKnockbackEffect, SkillEffect>();
+        types.Register<GenerateParticleOnHit, Component>();
+    }
+
     // The level generator: intervals, entries (modules and weighted patterns), the template it reads, the
     // container it fills, their authoring colours, and the generator itself.
     types.Register<LevelGeneration::LevelInterval>();

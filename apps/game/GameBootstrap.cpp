@@ -21,9 +21,11 @@ void BuildGame(Engine::World& world) {
     if (LoadScene(ContentLibrary::Main(), kMainScenePath).empty()) {
         throw std::runtime_error(std::string("the main scene ") + kMainScenePath + " could not be loaded");
     }
-    if (LaunchOptions::Current().bot) {
-        world.AddModule(std::make_unique<Game::BotPlayer>(world));
-        Log::Info("The bot plays");
+    const LaunchOptions& options = LaunchOptions::Current();
+    if (options.bot) {
+        const Game::BotSkill skill = Game::BotPlayer::SkillNamed(options.botSkill).value_or(Game::BotSkill::Perfect);
+        world.AddModule(std::make_unique<Game::BotPlayer>(world, skill, options.seed.value_or(0)));
+        Log::Info(skill == Game::BotSkill::Human ? "The bot plays, with a person's skill" : "The bot plays");
     }
 }
 

@@ -36,7 +36,15 @@ TEST(LaunchOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(defaults.options.frames, 0);
     EXPECT_FALSE(defaults.options.seed);
     EXPECT_FALSE(defaults.options.level);
+    EXPECT_FALSE(defaults.options.bot);
+    EXPECT_EQ(defaults.options.botSkill, "perfect");
     EXPECT_TRUE(Parse({"--help"}).options.help);
+    // A skill given is a bot asked for.
+    auto human = Parse({"--bot-skill", "human"});
+    ASSERT_EQ(human.error, "");
+    EXPECT_TRUE(human.options.bot);
+    EXPECT_EQ(human.options.botSkill, "human");
+    EXPECT_EQ(Parse({"--bot", "--bot-skill=perfect"}).options.botSkill, "perfect");
 }
 
 TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
@@ -62,6 +70,8 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--headless", "--screenshot", "s.png"}, "cannot be used with --headless"},
         {{"--help=yes"}, "takes no value"},
         {{"--input", "a", "--record", "a"}, "same file"},
+        {{"--bot-skill"}, "needs a skill"},
+        {{"--bot-skill", "superb"}, "perfect or human, not \"superb\""},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -73,7 +83,7 @@ TEST(LaunchOptionsTest, TheUsageNamesEveryOption) {
     std::string usage = LaunchOptions::Usage("tallowmere");
     for (const char* option :
          {"--window", "--offscreen", "--headless", "--frames", "--seconds", "--fixed-dt", "--seed", "--level",
-          "--data-dir", "--log", "--input", "--record", "--screenshot", "--help"})
+          "--bot", "--bot-skill", "--data-dir", "--log", "--input", "--record", "--screenshot", "--help"})
         EXPECT_THAT(usage, HasSubstr(option));
 }
 
