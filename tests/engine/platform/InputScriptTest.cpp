@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using namespace Tallowmere::Engine;
 using Tallowmere::Testing::TempFolder;
 using Tallowmere::Testing::WorldFixture;
@@ -101,6 +103,54 @@ TEST_F(InputScriptTest, FingersAreListedOldestFirstAndCancelledOnesGoUp) {
 )");
     EXPECT_THAT(Frames(5), ::testing::ElementsAre("0:Down(1,1)", "0:Held(1,1) 1:Down(2,2)",
                                                   "0:Up!(1,1) 1:Held(2,2)", "1:Up(3,3)", ""));
+}
+
+TEST_F(InputScriptTest, SeveralPressesOfOneFingerInOneFrameArePlayedInOrder) {
+    // A slow frame (or a replay with a long frame time) reads two taps of one finger at once: each tap is
+    // reported, in order, one frame after the other, and the finger is never left held.
+    Feed(R"(
+{"frame":2,"touch":"down","id":0,"x":10,"y":10}
+{"frame":2,"touch":"up","id":0,"x":10,"y":10}
+{"frame":2,"touch":"down","id":0,"x":20,"y":20}
+{"frame":2,"touch":"move","id":0,"x":25,"y":25}
+{"frame":2,"touch":"up","id":0,"x":30,"y":30}
+{"frame":2,"mouse":"down","button":0,"x":1,"y":1}
+{"frame":2,"mouse":"up","button":0,"x":1,"y":1}
+{"frame":2,"mouse":"down","button":0,"x":2,"y":2}
+{"frame":2,"mouse":"up","button":0,"x":2,"y":2}
+)");
+    auto frames = Frames(6);
+    EXPECT_EQ(frames[1], "0:Down(10,10) 1:Down(1,1) Mouse0+ any");
+    EXPECT_EQ(frames[2], "0:Up(10,10) 1:Up(1,1) 2:Down(30,30) 3:Down(2,2) Mouse0-");
+    EXPECT_EQ(frames[3], "2:Up(30,30) 3:Up(2,2)");
+    EXPECT_EQ(frames[4], "") << "no finger is left held";
+    EXPECT_EQ(frames[5], "");
+}
+
+TEST_F(InputScriptTest, ManyFingersDownInOneFrameCostLittle) {
+    // Finger ids are handed out smallest free first; a frame with 16,000 fingers must not cost seconds.
+    constexpr int kFingers = 16000;
+    Input& input = world->GetInput();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFingers; ++i)
+        input.PushFingerDown(i, Vector2(static_cast<float>(i % 500), 1.0f));
+    Step();
+    ASSERT_EQ(Input::TouchCount(), kFingers);
+    EXPECT_EQ(Input::GetTouch(kFingers - 1).fingerId, kFingers - 1);
+    for (int i = 0; i < kFingers; i += 2)
+        input.PushFingerUp(i, Vector2(0.0f));
+    Step(2);
+    for (int i = 0; i < kFingers; i += 2)
+        input.PushFingerDown(kFingers + i, Vector2(0.0f));
+    Step();
+    ASSERT_EQ(Input::TouchCount(), kFingers);
+    EXPECT_EQ(Input::GetTouch(kFingers - 1).fingerId, kFingers - 2) << "freed ids are used again";
+    for (int i = 0; i < 2 * kFingers; ++i)
+        input.PushFingerCancel(i);
+    Step(2);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0);
 }
 
 TEST_F(InputScriptTest, KeysAndTheMouseGiveDownHeldAndUp) {
