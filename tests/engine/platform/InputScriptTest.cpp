@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace Tallowmere::Engine;
 using Tallowmere::Testing::TempFolder;
@@ -225,6 +227,76 @@ TEST_F(InputScriptTest, BadLinesAreReportedWithTheirLineNumber) {
             EXPECT_THAT(e.what(), HasSubstr(expected));
         }
     }
+}
+
+TEST_F(InputScriptTest, FingersHeldAtOnceHaveALimit) {
+    // Fingers that go up make room; past the limit the line that presses one more is refused.
+    std::string text = "{\"frame\":1,\"touch\":\"down\",\"id\":7,\"x\":1,\"y\":1}\n"
+                       "{\"frame\":1,\"touch\":\"up\",\"id\":7,\"x\":1,\"y\":1}\n";
+    for (int i = 0; i < InputScript::kMaxHeldFingers; ++i)
+        text += "{\"frame\":2,\"touch\":\"down\",\"id\":" + std::to_string(i) + ",\"x\":1,\"y\":1}\n";
+    EXPECT_NO_THROW(InputScript::Parse(text));
+    EXPECT_NO_THROW(InputScript::Parse(text + "{\"frame\":2,\"touch\":\"down\",\"id\":0,\"x\":2,\"y\":2}\n"))
+        << "a finger that is held already is not one more";
+    EXPECT_NO_THROW(InputScript::Parse(text + "{\"frame\":3,\"focus\":false}\n" +
+                                       "{\"frame\":3,\"touch\":\"down\",\"id\":5000,\"x\":1,\"y\":1}\n"))
+        << "losing focus lets go of every finger";
+
+    // 16,000 fingers in one frame: refused at once, naming the line.
+    std::string many;
+    for (int i = 0; i < 16000; ++i)
+        many += "{\"frame\":1,\"touch\":\"down\",\"id\":" + std::to_string(i) + ",\"x\":1,\"y\":1}\n";
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        InputScript::Parse(many, "many.jsonl");
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_THAT(e.what(), HasSubstr("many.jsonl:" + std::to_string(InputScript::kMaxHeldFingers + 1) +
+                                        ": more than " + std::to_string(InputScript::kMaxHeldFingers) +
+                                        " fingers are held at once"));
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+}
+
+TEST_F(InputScriptTest, OnlyPlainFilesWithLinesOfASaneLengthAreRead) {
+    // Neither read whole nor waited on: a folder, a device that never ends, a FIFO with no writer.
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, expected] : std::vector<std::pair<std::string, std::string>>{
+             {folder.Path().string(), "it is a folder, not a file"},
+             {"/dev/zero", "it is a device, not a file"},
+             {fifo, "it is a FIFO, not a file"},
+             {(folder / "missing.jsonl").string(), "cannot be read (No such file or directory)"}}) {
+        SCOPED_TRACE(path);
+        try {
+            InputScript::Load(path);
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr(path + ": " + expected));
+        }
+    }
+
+    // A file is read line by line: a line past the limit is refused where it starts, whatever its end.
+    const std::string longLine =
+        "{\"frame\":2,\"key\":\"A\",\"down\":true}" + std::string(InputScript::kMaxLineBytes, ' ') + "\n";
+    const std::string good = "{\"frame\":1,\"key\":\"A\",\"down\":true}\n";
+    TempFolder::Write(folder / "long.jsonl", good + longLine);
+    for (const auto& load : std::vector<std::function<void()>>{
+             [&] { InputScript::Load((folder / "long.jsonl").string()); },
+             [&] { InputScript::Parse(good + longLine, (folder / "long.jsonl").string()); }}) {
+        try {
+            load();
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr("long.jsonl:2: the line is longer than 4 MiB"));
+        }
+    }
+    // Lines up to the limit, with or without a last line break, are read as before.
+    TempFolder::Write(folder / "good.jsonl",
+                      good + "\r\n# a comment\n{\"frame\":3,\"key\":\"A\",\"down\":false}");
+    InputScript script = InputScript::Load((folder / "good.jsonl").string());
+    ASSERT_EQ(script.Events().size(), 2u);
+    EXPECT_EQ(script.Events()[1].kind, InputEvent::Kind::KeyUp);
 }
 
 TEST_F(InputScriptTest, TheHeaderAndEveryEventKindSurviveTheirText) {
