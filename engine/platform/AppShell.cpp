@@ -14,6 +14,7 @@
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SoundBank.h"
+#include "engine/platform/WriteFailures.h"
 #include "engine/platform/detail/SdlAudioOutput.h"
 #include "engine/platform/detail/SdlGamepadRumble.h"
 #include "engine/platform/detail/SdlInputTranslator.h"
@@ -447,8 +448,9 @@ void AppShell::Session::Finish() {
     m_world->Shutdown();
     PlayerPrefs::Save();
     if (m_recorder) m_recorder->Flush();
-    Log::Info(Text::Format("Ran {0} frames", m_host->FramesRun()));
     Analytics::Reset();
+    WriteFailures::Summarise();
+    Log::Info(Text::Format("Ran {0} frames", m_host->FramesRun()));
     m_sdl.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/DataFiles.h"
 
 #include "engine/core/Application.h"
+#include "engine/platform/WriteFailures.h"
 
 #include <cerrno>
 #include <csignal>
@@ -187,7 +188,7 @@ bool DataFiles::WriteText(std::string_view relative, std::string_view text) {
     fs::create_directories(path.parent_path(), ec);
     std::string error;
     if (!WriteAtomically(path, text, &error)) {
-        Log::Error("Could not write " + path.string() + ": " + error);
+        WriteFailures::Report(kWriteFailureKind, error, "Could not write " + path.string() + ": " + error);
         return false;
     }
     return true;

@@ -18,6 +18,9 @@ namespace Tallowmere::Engine {
 
 class DataFiles {
 public:
+    // Failed writes are logged once per reason and counted (WriteFailures).
+    static constexpr std::string_view kWriteFailureKind = "writing data files";
+
     // --- The data folder ---
     // $XDG_DATA_HOME/tallowmere, else ~/.local/share/tallowmere.
     static std::filesystem::path DefaultFolder();

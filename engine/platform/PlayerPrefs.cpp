@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFiles.h"
+#include "engine/platform/WriteFailures.h"
 #include "engine/platform/detail/PreferenceJson.h"
 
 #include <cerrno>
@@ -113,7 +114,8 @@ bool PlayerPrefs::Save() {
     }
     std::string error;
     if (!DataFiles::WriteAtomically(s.file, Encode(s.values), &error)) {
-        Log::Error("Could not save the preferences to " + s.file.string() + ": " + error);
+        WriteFailures::Report(kSaveFailureKind, error,
+                              "Could not save the preferences to " + s.file.string() + ": " + error);
         return false;
     }
     s.dirty = false;

@@ -36,6 +36,8 @@ public:
 
     // --- Engine side ---
     static constexpr std::string_view kFileName = "prefs.json";
+    // Failed saves are logged once per reason and counted (WriteFailures).
+    static constexpr std::string_view kSaveFailureKind = "saving the preferences";
     // Loads <folder>/prefs.json, replacing what the store holds (unsaved changes are dropped).
     static void Open(const std::string& folder);
     // Forgets the values and the file; the next use opens the data folder's file again.

@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFiles.h"
+#include "engine/platform/WriteFailures.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,28 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenKeepsValuesInMemoryOnly) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 9);
     EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+}
+
+TEST_F(PlayerPrefsTest, SavesThatKeepFailingAreLoggedOnceAndCounted) {
+    // A folder where the temporary file goes: every save fails the same way, as on a full disk.
+    fs::path blocker = File();
+    blocker += ".tmp-" + std::to_string(::getpid());
+    fs::create_directories(blocker);
+    WriteFailures::Reset();
+    for (int i = 0; i < 50; ++i) {
+        PlayerPrefs::SetInt("coinAmount", i);
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not save the preferences"));
+    EXPECT_EQ(WriteFailures::Count(PlayerPrefs::kSaveFailureKind), 50u);
+    WriteFailures::Summarise();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving the preferences failed 49 more times"));
+
+    fs::remove(blocker);
+    EXPECT_TRUE(PlayerPrefs::Save()) << "the values stayed in memory and are saved once it works again";
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 49);
 }
 
 TEST_F(PlayerPrefsTest, TheStoreOpensTheDataFolderOnFirstUse) {
