@@ -225,6 +225,13 @@ bool DataFiles::WriteAtomically(const fs::path& file, std::string_view bytes, st
 }
 
 fs::path DataFiles::KeepAside(const fs::path& file) {
+    fs::path target = AsideName(file);
+    if (::rename(file.c_str(), target.c_str()) != 0) return {};
+    SyncFolder(file.parent_path());
+    return target;
+}
+
+fs::path DataFiles::AsideName(const fs::path& file) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -238,8 +245,6 @@ fs::path DataFiles::KeepAside(const fs::path& file) {
         target = base;
         target += "-" + std::to_string(n);
     }
-    if (::rename(file.c_str(), target.c_str()) != 0) return {};
-    SyncFolder(file.parent_path());
     return target;
 }
 

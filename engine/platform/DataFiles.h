@@ -61,9 +61,11 @@ public:
     // Writes `bytes` to `file` through "<file>.tmp-<pid>": write, fsync, rename, fsync the folder.
     static bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
                                 std::string* error = nullptr);
-    // Renames a damaged file to "<file>.damaged-<UTC time>" (with a counter when that exists); returns the
-    // new path, or an empty path when the rename failed.
+    // Renames a damaged file to AsideName(file); returns the new path, or an empty path when the rename
+    // failed.
     static std::filesystem::path KeepAside(const std::filesystem::path& file);
+    // "<file>.damaged-<UTC time>", with a counter when that exists already.
+    static std::filesystem::path AsideName(const std::filesystem::path& file);
     // Removes temporary files left in the folder by processes that no longer run.
     static void RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
