@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,7 +67,43 @@ bool NamesRoot(const fs::path& root, const fs::path& path) {
 
 bool g_refusalLogged = false;
 
+struct FolderLock {
+    int fd = -1;
+    fs::path folder;
+};
+FolderLock g_lock;
+
+// Takes the folder's lock. False when another process holds it (`holder` then names it when it can).
+// A file system without locks (some network ones) lets the game go on as it would without a lock.
+bool TakeLock(const fs::path& folder, std::string& holder) {
+    if (g_lock.fd >= 0 && g_lock.folder == folder) return true;
+    DataFiles::ReleaseFolder();
+    const fs::path file = folder / DataFiles::kLockFileName;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        if (taken) {
+            char text[32] = {};
+            ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+            long pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+            if (pid > 0) holder = " (process " + std::to_string(pid) + ")";
+        }
+        ::close(fd);
+        return !taken;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) (void)WriteAll(fd, pid);
+    g_lock = {fd, folder};
+    return true;
+}
+
 } // namespace
+
+void DataFiles::ReleaseFolder() {
+    if (g_lock.fd >= 0) ::close(g_lock.fd);
+    g_lock = {};
+}
 
 fs::path DataFiles::DefaultFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -103,6 +140,14 @@ bool DataFiles::UseFolder(const fs::path& folder) {
         Application::SetCanPersistData(false);
         Log::Error("Cannot write to the data folder " + absolute.string() + " (" + reason +
                    "). The game runs, but progress will not be kept.");
+        return false;
+    }
+    std::string holder;
+    if (!TakeLock(absolute, holder)) {
+        // Two writers of one store would each save over the other's progress.
+        Application::SetCanPersistData(false);
+        Log::Warning("The data folder " + absolute.string() + " is in use by another instance of the game" +
+                     holder + "; this one runs without saving.");
         return false;
     }
     Application::SetCanPersistData(true);

@@ -45,6 +45,36 @@ protected:
     MemoryLogSink log;
 };
 
+TEST_F(DataFilesTest, ASecondProcessOnTheSameFolderRunsWithoutSaving) {
+    // This process uses the folder; a second one (a second instance of the game) must not write into it.
+    auto second = [&]() -> int {
+        pid_t child = ::fork();
+        if (child == 0) {
+            DataFiles::ReleaseFolder(); // the copy of this process's lock that the child inherited
+            log.Clear();
+            const bool usable = DataFiles::UseFolder(data);
+            int bits = usable ? 1 : 0;
+            if (Application::CanPersistData()) bits |= 2;
+            if (log.Contains(LogLevel::Warning, "is in use by another instance of the game (process " +
+                                                    std::to_string(::getppid()) +
+                                                    "); this one runs without saving"))
+                bits |= 4;
+            if (DataFiles::WriteText("second.txt", "x")) bits |= 8;
+            ::_exit(bits);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(second(), 4) << "refused, said so, and nothing written";
+    EXPECT_FALSE(fs::exists(data / "second.txt"));
+    EXPECT_TRUE(DataFiles::UseFolder(data)) << "this process keeps the folder";
+    EXPECT_TRUE(DataFiles::WriteText("first.txt", "x"));
+
+    DataFiles::ReleaseFolder();
+    EXPECT_EQ(second() & 3, 3) << "once this process lets go, another may use the folder";
+}
+
 TEST_F(DataFilesTest, PathsThatLeaveTheDataFolderAreRefused) {
     fs::create_directories(data / "inner");
     fs::create_symlink(folder.Path(), data / "inner" / "out");
