@@ -2,15 +2,15 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/WriteFailures.h"
+#include "engine/platform/detail/RegularFile.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -205,18 +205,14 @@ bool DataFiles::ReadText(std::string_view relative, std::string& out) {
     fs::path path = Resolve(relative);
     std::error_code ec;
     if (!fs::exists(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Could not open " + path.string() + ": " + std::strerror(errno));
+    std::string error;
+    Detail::RegularFile file = Detail::RegularFile::Open(path, error);
+    std::string text;
+    if (!file.IsOpen() || !file.ReadAll(text, SIZE_MAX, error)) {
+        Log::Error("Could not read " + path.string() + ": " + error);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("Could not read " + path.string());
-        return false;
-    }
-    out = std::move(buffer).str();
+    out = std::move(text);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,17 @@ TEST_F(DataFilesTest, FilesAreCreatedReadTestedAndDeleted) {
     EXPECT_TRUE(DataFiles::Delete("saves/slot.txt"));
     EXPECT_FALSE(DataFiles::Exists("saves/slot.txt"));
     EXPECT_TRUE(DataFiles::Delete("saves/slot.txt")) << "deleting a missing file is fine";
+
+    // A FIFO or a folder of that name is not read (a FIFO with no writer would never end the read).
+    ASSERT_EQ(::mkfifo((data / "fifo").c_str(), 0600), 0);
+    fs::create_directories(data / "folder");
+    for (const char* name : {"fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        EXPECT_FALSE(DataFiles::ReadText(name, text));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, ", not a file"));
+    }
+    EXPECT_EQ(text, "two");
 }
 
 TEST_F(DataFilesTest, TypedRecordsComeBackAsTheirType) {
