@@ -7,6 +7,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Utf8Text.h"
 #include "engine/core/World.h"
 
 #include <nlohmann/json.hpp>
@@ -98,7 +99,7 @@ int RunCheckContent(const std::vector<std::string>& args, std::ostream& out, Typ
     std::string root = args.empty() ? std::string("content") : args[0];
     auto files = std::make_shared<DiskContentFiles>(root);
     if (!files->RootExists()) {
-        out << "check-content: '" << root << "' is not a folder\n";
+        out << "check-content: '" << Text::EscapeInvalidUtf8(root) << "' is not a folder\n";
         return 1;
     }
     ContentCheckReport report = CheckContent(files, types);

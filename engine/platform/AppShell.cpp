@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/Utf8Text.h"
 #include "engine/core/World.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AudioSystem.h"
@@ -157,7 +158,7 @@ private:
     void RecordQuit();
 
     // Errors before the run: once on stderr, and in the log file when there is one.
-    void ReportError(const std::string& text);
+    void ReportError(const std::string& raw);
 
     AppShell& m_shell;
     LaunchOptions m_options; // the shell's, with what a recording settles
@@ -567,7 +568,9 @@ void AppShell::Session::RecordQuit() {
     m_recorder->Write(quit);
 }
 
-void AppShell::Session::ReportError(const std::string& text) {
+void AppShell::Session::ReportError(const std::string& raw) {
+    // Errors quote what files and the command line held: shown as valid UTF-8 whatever that was.
+    const std::string text = Text::EscapeInvalidUtf8(raw);
     std::fprintf(stderr, "error: %s\n", text.c_str());
     if (m_logFile) m_logFile->Write(LogEntry{LogLevel::Error, text, {}});
 }

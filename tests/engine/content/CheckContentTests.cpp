@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/DiskContentFiles.h"
+#include "engine/core/Utf8Text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,22 @@ TEST_F(CheckContentDiskTest, ACleanTreePassesAndABrokenOneFailsWithEveryLine) {
               "2147483647, found true\n"
               "3 errors in 2 of 3 files below " +
                   root.string() + "\n");
+}
+
+TEST_F(CheckContentDiskTest, TheReportIsValidUtf8WhateverTheFilesHold) {
+    // A file name with a stray byte, a type name cut where a character falls on the cut, text that is not
+    // UTF-8 at all.
+    Write(root / "levels/bad\xff.json", R"({"scene": [{"name": "x", "components": [{"$type": ")" +
+                                            std::string(59, 'a') + "\xc3\xa9" + R"("}]}]})");
+    Write(root / "levels/bytes.json", "{\"scene\": [\"\xc3\x28\"]}");
+    std::string output;
+    EXPECT_EQ(Run({root.string()}, output), 1);
+    EXPECT_TRUE(Text::IsValidUtf8(output)) << output;
+    EXPECT_NE(output.find("levels/bad\\xFF.json:/scene/0/components/0/$type: unknown type '" +
+                          std::string(59, 'a') + "...'"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("levels/bytes.json:/: invalid JSON"), std::string::npos) << output;
 }
 
 TEST_F(CheckContentDiskTest, ArgumentsAndMissingFolders) {
