@@ -43,7 +43,9 @@ ContentCheckReport CheckContent(std::shared_ptr<ContentFiles> files, TypeRegistr
         TemplateStore& store = TemplateStore::For(world, library);
         for (const std::string& path : files->List("")) {
             if (!IsContentFile(path)) continue;
+            if (session.IsCheckOverBudget()) break;
             ++report.files;
+            LoadSession::FileScope budget(session, path);
             std::string error;
             std::shared_ptr<const Json> document = session.Parse(path, error);
             if (!document) {

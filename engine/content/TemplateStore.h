@@ -25,6 +25,8 @@ struct TemplatePrototype {
     size_t cost = 0;
     // False when the file had problems (kept only while checking content).
     bool complete = true;
+    // The file went over its object budget: nothing may use it (kept only while checking content).
+    bool overBudget = false;
 };
 
 class TemplateStore final : public WorldModule {

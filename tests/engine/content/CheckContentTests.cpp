@@ -70,6 +70,48 @@ TEST_F(CheckContentTest, ATypedTemplateMustCarryItsComponent) {
         "s.json:/scene/0/components/0/typedSpawn: the template 'coin.json' has no Health on its root object");
 }
 
+TEST_F(CheckContentTest, AFileOverTheObjectBudgetCostsNoOtherFileAnything) {
+    // Templates of 10^n objects, up to 111111 in t/l5.json; each file has a budget of its own.
+    Add("t/l0.json", R"({"template": {"name": "Leaf"}})");
+    for (int level = 1; level <= 5; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? "," : "") + R"({"$template": "t/l)" + std::to_string(level - 1) +
+                        R"(.json"})";
+        Add("t/l" + std::to_string(level) + ".json",
+            R"({"template": {"name": "L", "children": [)" + children + "]}}");
+    }
+    // Over the budget: a scene with two of the largest, a template with two of them and a scene using it.
+    Add("a.json", R"({"scene": [{"$id": "first", "$template": "t/l5.json"}, {"$template": "t/l5.json"},
+        {"name": "After", "components": [{"$type": "Linker", "object": {"$ref": "first"}, "skill": "skills.json#fire"}]}]})");
+    Add("t/huge.json", R"({"template": {"name": "Huge", "children": [{"$template": "t/l5.json"},
+        {"$id": "big", "$template": "t/l5.json"}, {"name": "Late", "components": [{"$type": "Linker", "object": {"$ref": "big"}}]}]}})");
+    Add("c.json", R"({"scene": [{"$id": "huge", "$template": "t/huge.json"},
+        {"name": "C", "components": [{"$type": "Linker", "object": {"$ref": "huge"}}]}]})");
+    // Files whose ids, assets and templates all exist, checked after those and between them.
+    Add("b.json", R"({"scene": [{"$id": "hp", "$template": "t/l1.json"},
+        {"name": "B", "components": [{"$type": "Linker", "object": {"$ref": "hp"}, "skill": "skills.json#fire"}]}]})");
+    Add("skills.json", R"({"assets": [{"$id": "fire", "$type": "FireSkill", "next": {"$ref": "ice"}},
+        {"$id": "ice", "$type": "Skill"}]})");
+    Add("z.json",
+        R"({"scene": [{"$template": "t/l5.json"}, {"name": "Z", "components": [{"$type": "Linker", "skill": "skills.json#ice"}]}]})");
+
+    ContentCheckReport report = CheckContent(files);
+    std::vector<std::string> lines;
+    for (const ContentIssue& issue : report.issues)
+        lines.push_back(issue.ToString());
+    const std::string refused =
+        "the content makes more than 200000 objects and components; refused (the rest of "
+        "this file is not checked)";
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "a.json:/scene/1/$template: " + refused,
+                  "c.json:/scene/0/$template: the template 't/huge.json' cannot be used: it makes more "
+                  "than 200000 objects and components (the rest of this file is not checked)",
+                  "t/huge.json:/template/children/1/$template: " + refused,
+              }));
+}
+
 TEST_F(CheckContentTest, NothingOfTheCheckedContentRuns) {
     Add("s.json", R"({"scene": [{"name": "S", "components": [{"$type": "Probe", "label": "s"}]}]})");
     Add("t.json", R"({"template": {"name": "T", "components": [{"$type": "Probe", "label": "t"}]}})");
