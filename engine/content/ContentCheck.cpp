@@ -72,10 +72,8 @@ ContentCheckReport CheckContent(std::shared_ptr<ContentFiles> files, TypeRegistr
                     session.Report(path, "", "project settings belong in project.json at the content root");
                 break;
             case ContentFileKind::Unknown:
-                session.Report(
-                    path, "",
-                    "expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" or "
-                    "\"project\"");
+                for (const TopLevelProblem& problem : TopLevelProblems(*document))
+                    session.Report(path, problem.pointer, problem.message);
                 break;
             }
         }

@@ -63,6 +63,11 @@ void LoadSession::Report(const std::string& file, const std::string& pointer, st
     }
 }
 
+void LoadSession::ReportTopLevel(const std::string& path, const Json& document) {
+    for (const TopLevelProblem& problem : TopLevelProblems(document))
+        Report(path, problem.pointer, problem.message);
+}
+
 std::shared_ptr<const Json> LoadSession::Parse(const std::string& path, std::string& error) {
     error.clear();
     if (auto it = m_unreadable.find(path); it != m_unreadable.end()) {
@@ -151,6 +156,7 @@ AssetDatabase::File* LoadSession::RequestAssetFile(const std::string& path, std:
     }
     ContentFileKind kind = ClassifyContent(*document);
     if (kind != ContentFileKind::Asset && kind != ContentFileKind::Assets) {
+        ReportTopLevel(path, *document);
         error = std::string("the file holds ") +
                 (kind == ContentFileKind::Unknown ? std::string("no content")
                                                   : std::string("a ") + ContentFileKindName(kind)) +
@@ -345,6 +351,7 @@ const TemplatePrototype* LoadSession::RequestTemplate(const std::string& path, s
         return nullptr;
     }
     if (ClassifyContent(*document) != ContentFileKind::Template) {
+        ReportTopLevel(path, *document);
         error = "the file is not a template file ({\"template\": object})";
         return nullptr;
     }

@@ -58,6 +58,8 @@ public:
     size_t IssueCount() const { return m_issueCount; }
     const std::vector<ContentIssue>& Issues() const { return m_issues; }
 
+    // Reports in the file what keeps a document from being one content file (its stray top-level keys).
+    void ReportTopLevel(const std::string& path, const Json& document);
     // A file's document. Null when it cannot be read (`error` says why, for the caller to report where it
     // was named) or parsed (reported in the file itself, once per load; `error` is then empty).
     std::shared_ptr<const Json> Parse(const std::string& path, std::string& error);

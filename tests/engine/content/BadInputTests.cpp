@@ -131,7 +131,12 @@ TEST_F(BadInputTest, ObjectAndFileMistakes) {
          "position, "
          "rotation, scale, components, children)"},
         {"wrong top level", R"({"templates": {}})",
-         "t.json:/: the template cannot be loaded: the file is not a template file"},
+         "t.json:/templates: unknown top-level key 'templates' (did you mean 'template'?); a content file "
+         "has "
+         "one key: \"scene\", \"template\", \"asset\", \"assets\" or \"project\""},
+        {"stray top-level key", R"({"template": {}, "overrides": []})",
+         "t.json:/overrides: unknown top-level key 'overrides'; a content file has one key: \"scene\", "
+         "\"template\", \"asset\", \"assets\" or \"project\""},
         {"children not a list", R"({"template": {"children": {}}})",
          "t.json:/template/children: expected a list of child objects, found an object"},
         {"component without type", R"({"template": {"components": [{"max": 1}]}})",

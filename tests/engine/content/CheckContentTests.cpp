@@ -52,11 +52,40 @@ TEST_F(CheckContentTest, ReportsEveryProblemOfTheTreeAtOnce) {
         "bad/syntax.json:/: invalid JSON: parse error at line 1, column 12: syntax error while parsing value "
         "- "
         "unexpected end of input; expected '[', '{', or a literal",
-        "bad/weird.json:/: expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" "
-        "or "
-        "\"project\"",
+        "bad/weird.json:/thing: unknown top-level key 'thing'; a content file has one key: \"scene\", "
+        "\"template\", \"asset\", \"assets\" or \"project\"",
     };
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(CheckContentTest, StrayTopLevelKeysAreNamed) {
+    const std::string oneKey =
+        "a content file has one key: \"scene\", \"template\", \"asset\", \"assets\" or "
+        "\"project\"";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {R"({"scene": [], "scen": 1})",
+         {"x.json:/scen: unknown top-level key 'scen' (did you mean 'scene'?); " + oneKey}},
+        {R"({"templte": {"name": "T"}})",
+         {"x.json:/templte: unknown top-level key 'templte' (did you mean 'template'?); " + oneKey}},
+        {R"({"asset": {"$type": "Skill"}, "assets": [], "name": "x"})",
+         {"x.json:/assets: a second top-level key: a content file has one key, and this one has \"asset\"",
+          "x.json:/name: unknown top-level key 'name'; " + oneKey}},
+        {R"({})",
+         {"x.json:/: expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" "
+          "or \"project\", found an empty object"}},
+        {R"([1])",
+         {"x.json:/: expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" "
+          "or \"project\", found a list of 1 value"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        files = std::make_shared<MemoryContentFiles>();
+        Add("x.json", text);
+        std::vector<std::string> lines;
+        for (const ContentIssue& issue : CheckContent(files).issues)
+            lines.push_back(issue.ToString());
+        EXPECT_EQ(lines, expected);
+    }
 }
 
 TEST_F(CheckContentTest, ATypedTemplateMustCarryItsComponent) {
