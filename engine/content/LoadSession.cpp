@@ -345,6 +345,28 @@ const TemplatePrototype* LoadSession::RequestTemplate(const std::string& path, s
         error = "templates nest more than " + std::to_string(kMaxTemplateDepth) + " files deep";
         return nullptr;
     }
+    if (IsCheck()) return BuildTemplate(path, store, error);
+    if (const TemplateStore::Failure* failure = store.FindFailure(path)) {
+        for (const ContentIssue& issue : failure->issues)
+            Report(issue.file, issue.pointer, issue.message);
+        error = failure->error;
+        return nullptr;
+    }
+    // A failure is kept only when it is the template's own: built first in its load, it had the whole
+    // budget and no enclosing file to blame.
+    const bool onItsOwn = m_templateStack.empty() && m_objects == 0;
+    const size_t listedBefore = m_issues.size();
+    const TemplatePrototype* prototype = BuildTemplate(path, store, error);
+    if (!prototype && onItsOwn)
+        store.AddFailure(
+            path, {std::vector<ContentIssue>(m_issues.begin() + static_cast<std::ptrdiff_t>(listedBefore),
+                                             m_issues.end()),
+                   error});
+    return prototype;
+}
+
+const TemplatePrototype* LoadSession::BuildTemplate(const std::string& path, TemplateStore& store,
+                                                    std::string& error) {
     std::shared_ptr<const Json> document = Parse(path, error);
     if (!document) {
         if (error.empty()) error = "the file has errors";

@@ -25,6 +25,7 @@ class DataAsset;
 class GameObject;
 class ProjectSettings;
 class ReadContext;
+class TemplateStore;
 class TypeRegistry;
 class World;
 struct TemplatePrototype;
@@ -117,6 +118,8 @@ public:
     void Finish();
 
 private:
+    // Parses and builds a template file that is not in the store yet.
+    const TemplatePrototype* BuildTemplate(const std::string& path, TemplateStore& store, std::string& error);
     void Rollback();
     void RunRootChecks();
 

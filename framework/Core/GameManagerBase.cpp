@@ -115,8 +115,10 @@ void GameManagerBase::RequestLevel(int index, bool fromCurrent) {
     try {
         level = levels.LoadLevel(index);
     } catch (const std::exception& e) {
-        Engine::Log::Warning(Engine::Text::Format("Level {0} could not be loaded: {1}", index, e.what()),
-                             this);
+        // The level the player would have seen: past the last level is the first.
+        Engine::Log::Warning(
+            Engine::Text::Format("Level {0} could not be loaded: {1}", levels.WrapIndex(index), e.what()),
+            this);
         return;
     }
     // Nothing was found: the game quits and the current level stays.
