@@ -87,21 +87,37 @@ ContentCheckReport CheckContent(std::shared_ptr<ContentFiles> files, TypeRegistr
 }
 
 int RunCheckContent(const std::vector<std::string>& args, std::ostream& out) {
-    return RunCheckContent(args, out, TypeRegistry::Global());
+    return RunCheckContent(args, out, out, TypeRegistry::Global());
 }
 
-int RunCheckContent(const std::vector<std::string>& args, std::ostream& out, TypeRegistry& types) {
-    if (args.size() > 1 || (!args.empty() && (args[0] == "-h" || args[0] == "--help"))) {
-        out << "usage: check-content [DIR]\n"
-               "Checks every content file below DIR (default: content) and reports every problem.\n";
+std::string CheckContentUsage(const std::string& program) {
+    return "usage: " + program +
+           " [DIR]\n"
+           "Checks every content file below DIR (default: content) and reports every problem.\n"
+           "Exits with 0 when the content is clean, 1 when it has problems, 2 for a bad argument.\n";
+}
+
+int RunCheckContent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    TypeRegistry& types) {
+    const std::string program = "check-content";
+    auto bad = [&](const std::string& error) {
+        err << "error: " << Text::EscapeInvalidUtf8(error) << "\n\n" << CheckContentUsage(program);
         return 2;
+    };
+    std::vector<std::string> folders;
+    for (const std::string& arg : args) {
+        if (arg == "-h" || arg == "--help") {
+            out << CheckContentUsage(program);
+            return 0;
+        }
+        if (arg.size() > 1 && arg[0] == '-') return bad("unknown option \"" + arg + "\"");
+        folders.push_back(arg);
     }
-    std::string root = args.empty() ? std::string("content") : args[0];
+    if (folders.size() > 1)
+        return bad("check-content takes one folder, not " + std::to_string(folders.size()));
+    std::string root = folders.empty() ? std::string("content") : folders[0];
     auto files = std::make_shared<DiskContentFiles>(root);
-    if (!files->RootExists()) {
-        out << "check-content: '" << Text::EscapeInvalidUtf8(root) << "' is not a folder\n";
-        return 1;
-    }
+    if (!files->RootExists()) return bad("'" + root + "' is not a folder");
     ContentCheckReport report = CheckContent(files, types);
     std::set<std::string> filesWithProblems;
     for (const ContentIssue& issue : report.issues) {

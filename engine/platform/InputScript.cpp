@@ -1,5 +1,6 @@
 #include "engine/platform/InputScript.h"
 
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/detail/PreferenceJson.h"
 #include "engine/platform/detail/RegularFile.h"
 
@@ -64,8 +65,9 @@ InputScriptHeader InputScriptHeader::FromJsonLine(std::string_view text) {
             h.width = static_cast<int>(WholeNumber(value[0], "screen", 1, 16384));
             h.height = static_cast<int>(WholeNumber(value[1], "screen", 1, 16384));
         } else if (name == "fixedDt") {
-            if (!value.is_number() || !(value.get<double>() > 0.0) || value.get<double>() > 10.0)
-                Fail("\"fixedDt\" must be more than 0 and at most 10 seconds");
+            if (!value.is_number() || !(value.get<double>() >= LaunchOptions::kMinFixedDt) ||
+                value.get<double>() > LaunchOptions::kMaxFixedDt)
+                Fail("\"fixedDt\" must be from 0.0001 to 1 second");
             h.fixedDt = value.get<double>();
         } else if (name == "level") {
             h.level = static_cast<int>(WholeNumber(value, "level", 0, INT32_MAX));

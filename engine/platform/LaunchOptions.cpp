@@ -96,8 +96,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
         } else if (arg == "--fixed-dt") {
             std::string v;
             if (!takeValue(v)) return fail("--fixed-dt needs a number of seconds");
-            if (!ParseSeconds(v, o.fixedDt) || !(o.fixedDt > 0.0) || o.fixedDt > 10.0)
-                return fail("--fixed-dt needs seconds above 0 and at most 10, not \"" + v + "\"");
+            if (!ParseSeconds(v, o.fixedDt) || !(o.fixedDt >= kMinFixedDt) || o.fixedDt > kMaxFixedDt)
+                return fail("--fixed-dt needs seconds from 0.0001 to 1, not \"" + v + "\"");
         } else if (arg == "--seed") {
             std::string v;
             uint32_t seed = 0;
@@ -105,8 +105,9 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             if (!ParseWhole(v, seed))
                 return fail("--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"");
             o.seed = seed;
-        } else if (arg == "--bot") {
-            o.bot = true;
+        } else if (arg == "--bot" || arg == "--keep-progress") {
+            if (!flag()) return fail(arg + " takes no value");
+            (arg == "--bot" ? o.bot : o.keepProgress) = true;
         } else if (arg == "--level") {
             std::string v;
             int level = 0;
@@ -153,8 +154,15 @@ Runs the game in a window (or offscreen when there is no display).
   --log FILE           write every log line to FILE as "LEVEL TEXT"
   --input FILE         feed touches and keys from an input file (one JSON object a line)
   --record FILE        record touches and keys to FILE in the same format
+  --keep-progress      a replay of a recording keeps its saved result in the data folder
+                       (otherwise a replay from recorded preferences keeps nothing)
   --screenshot FILE    save a PNG of the last frame (use with --frames N for frame N)
   --help               this text
+
+)" + program +
+           R"( check-content [DIR]
+                       checks the content (DIR, default: the game's) instead of playing;
+                       exits 0 when clean, 1 with problems, 2 for a bad argument
 
 Window keys: F11 or Alt+Enter toggles fullscreen.
 )";

@@ -220,11 +220,21 @@ TEST_F(CheckContentDiskTest, TheReportIsValidUtf8WhateverTheFilesHold) {
 }
 
 TEST_F(CheckContentDiskTest, ArgumentsAndMissingFolders) {
+    // A bad argument is told apart from content with problems (1), as the game's command line is.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+        {{"a", "b"}, "check-content takes one folder, not 2"},
+        {{(root / "nothing").string()}, "is not a folder"},
+        {{"--strict"}, "unknown option \"--strict\""},
+    };
     std::string output;
-    EXPECT_EQ(Run({"a", "b"}, output), 2);
-    EXPECT_NE(output.find("usage: check-content [DIR]"), std::string::npos);
-    EXPECT_EQ(Run({(root / "nothing").string()}, output), 1);
-    EXPECT_NE(output.find("is not a folder"), std::string::npos);
+    for (const auto& [args, expected] : bad) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        EXPECT_EQ(Run(args, output), 2);
+        EXPECT_NE(output.find(expected), std::string::npos) << output;
+        EXPECT_NE(output.find("usage: check-content [DIR]"), std::string::npos) << output;
+    }
+    EXPECT_EQ(Run({"--help"}, output), 0);
+    EXPECT_EQ(output.find("usage: check-content [DIR]"), 0u);
 }
 
 } // namespace

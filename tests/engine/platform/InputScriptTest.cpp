@@ -353,6 +353,20 @@ TEST_F(InputScriptTest, TheHeaderAndEveryEventKindSurviveTheirText) {
     }
 }
 
+TEST_F(InputScriptTest, AHeaderTakesAFixedDeltaOnlyInTheRangeTheCommandLineTakes) {
+    // A recording's frames of a nanosecond would replay for ever.
+    for (const char* header : {R"({"version":1,"fixedDt":1e-9})", R"({"version":1,"fixedDt":2})"}) {
+        SCOPED_TRACE(header);
+        try {
+            InputScript::Parse(header);
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr("input:1: \"fixedDt\" must be from 0.0001 to 1 second"));
+        }
+    }
+    EXPECT_EQ(InputScript::Parse(R"({"version":1,"fixedDt":0.0001})").Header().fixedDt, 0.0001);
+}
+
 TEST_F(InputScriptTest, DeltasAndTheQuitAreForTheHost) {
     InputScript script = InputScript::Parse(R"({"frame":1,"dt":0.016784642}
 {"frame":2,"dt":0.02}
