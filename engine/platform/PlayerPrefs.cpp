@@ -249,7 +249,8 @@ PreferenceMap PlayerPrefs::Decode(std::string_view text, std::vector<DroppedPref
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number JSON cannot hold (1e999).
         throw std::invalid_argument(std::string("not JSON: ") + e.what());
     }
     if (!doc.is_object()) throw std::invalid_argument("not a JSON object");

@@ -229,6 +229,13 @@ TEST_F(InputScriptTest, BadLinesAreReportedWithTheirLineNumber) {
     }
 }
 
+TEST_F(InputScriptTest, ALineIsRefusedWithInvalidArgumentOnly) {
+    // A number too large for JSON left the line readers as another exception.
+    EXPECT_THROW(InputEvent::FromJsonLine(R"({"frame":1,"touch":"down","id":0,"x":1e999,"y":1})"),
+                 std::invalid_argument);
+    EXPECT_THROW(InputScriptHeader::FromJsonLine(R"({"version":1,"fixedDt":1e999})"), std::invalid_argument);
+}
+
 TEST_F(InputScriptTest, FingersHeldAtOnceHaveALimit) {
     // Fingers that go up make room; past the limit the line that presses one more is refused.
     std::string text = "{\"frame\":1,\"touch\":\"down\",\"id\":7,\"x\":1,\"y\":1}\n"

@@ -152,6 +152,7 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideReportedAndTheGameStartsFromDefau
         {"no version", R"({"values":{}})"},
         {"another version", R"({"version":2,"values":{}})"},
         {"values not an object", R"({"version":1,"values":[1]})"},
+        {"number JSON cannot hold", R"({"version":1,"values":{"a":{"float":1e999}}})"},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
@@ -259,6 +260,14 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotAPlainFileOrTooLargeIsNeverRead) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(fs::file_size(copies[0]), huge.size());
     EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(PlayerPrefsTest, DecodingRefusesWithInvalidArgumentOnly) {
+    // Found by the preference fuzzer: a number too large for JSON left the decoder as another exception.
+    for (const char* text : {R"({"version":1,"values":{"a":{"float":1e999}}})", "{", "[1e400]"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(PlayerPrefs::Decode(text), std::invalid_argument);
+    }
 }
 
 TEST_F(PlayerPrefsTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptOne) {
