@@ -116,11 +116,14 @@ void GameManagerBase::RequestLevel(int index, bool fromCurrent) {
         level = levels.LoadLevel(index);
     } catch (const std::exception& e) {
         // The level the player would have seen: past the last level is the first.
-        Engine::Log::Warning(
-            Engine::Text::Format("Level {0} could not be loaded: {1}", levels.WrapIndex(index), e.what()),
-            this);
+        const int wrapped = levels.WrapIndex(index);
+        if (wrapped != m_failedLevel)
+            Engine::Log::Warning(
+                Engine::Text::Format("Level {0} could not be loaded: {1}", wrapped, e.what()), this);
+        m_failedLevel = wrapped;
         return;
     }
+    m_failedLevel = -1;
     // Nothing was found: the game quits and the current level stays.
     if (!level) return;
     SetActiveLevel(level);
