@@ -7,7 +7,8 @@ if(TALLOWMERE_WERROR)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 warns about its own library headers in a few well-known false positives.
-    target_compile_options(tallowmere_options INTERFACE -Wno-maybe-uninitialized -Wno-dangling-pointer)
+    target_compile_options(tallowmere_options INTERFACE -Wno-maybe-uninitialized -Wno-dangling-pointer
+        -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 target_compile_definitions(tallowmere_options INTERFACE
     GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
@@ -31,4 +32,18 @@ function(tallowmere_add_library name folder)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC tallowmere_options ${ARGN})
+    tallowmere_precompile(${name} ${folder})
+endfunction()
+
+# Precompiled headers: the standard library, GLM and, above the core, the object model and the reflection
+# templates that every type's Reflect instantiates. They are parsed once per target instead of once per
+# file (about a quarter of the build's time).
+function(tallowmere_precompile name folder)
+    set(headers <vector> <string> <string_view> <memory> <functional> <map> <unordered_map> <algorithm>
+        <optional> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    if(NOT folder STREQUAL "engine/core")
+        list(APPEND headers ${CMAKE_SOURCE_DIR}/engine/core/GameObject.h
+            ${CMAKE_SOURCE_DIR}/engine/content/TypeBuilder.h)
+    endif()
+    target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()

@@ -49,6 +49,13 @@
 #include "framework/Core/CurrencyResource/ResourceType.h"
 #include "framework/Core/CurrencyResource/ValueRange.h"
 #include "framework/Core/DebugManager.h"
+#include "framework/Core/Effects/FlashEffect.h"
+#include "framework/Core/Effects/InfoType.h"
+#include "framework/Core/Effects/Popup.h"
+#include "framework/Core/Effects/PopupContainer.h"
+#include "framework/Core/Effects/PopupDep.h"
+#include "framework/Core/Effects/PopupEffect.h"
+#include "framework/Core/Effects/PopupType.h"
 #include "framework/Core/FadeHandler.h"
 #include "framework/Core/GameManagerBase.h"
 #include "framework/Core/InputManager.h"
@@ -62,21 +69,49 @@
 #include "framework/Core/LevelBehaviour.h"
 #include "framework/Core/LevelGroup.h"
 #include "framework/Core/LevelManager.h"
+#include "framework/Core/ObjectPooling/PoolableObject.h"
 #include "framework/Core/PhysicsManager.h"
+#include "framework/Core/Shapes/Circle.h"
+#include "framework/Core/Shapes/Cone.h"
+#include "framework/Core/Shapes/Polygon.h"
+#include "framework/Core/Shapes/RadialCone.h"
+#include "framework/Core/Shapes/Rectangle.h"
+#include "framework/Core/Shapes/Shape.h"
 #include "framework/Core/TransformSetter/TransformSetter.h"
 #include "framework/Core/TransformSetter/TransformSetterListener.h"
+#include "framework/Core/Utilities/CollisionEventBroadcaster.h"
 #include "framework/Core/Utilities/CustomGravity.h"
 #include "framework/Core/Utilities/DestroyChildObjects.h"
 #include "framework/Core/Utilities/DisableRendererAtStart.h"
+#include "framework/Core/Utilities/DrainingFloat.h"
+#include "framework/Core/Utilities/MinMaxRange.h"
 #include "framework/Core/Utilities/RotateContinuously.h"
 #include "framework/Core/Utilities/RotationEffect.h"
 #include "framework/Core/Utilities/SetStartingSpeed.h"
 #include "framework/Core/Utilities/SinusMovement.h"
 #include "framework/Core/Utilities/SleepRigidbodyOnStart.h"
+#include "framework/Core/Utilities/SpriteRandomization.h"
+#include "framework/Core/Utilities/VisibilityEventBroadcaster.h"
 #include "framework/ModifierSystem/JuiceOnModifier.h"
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/UI/ButtonWithEvents.h"
+#include "framework/UI/ElementTypes.h"
+#include "framework/UI/Elements/CoinCounter.h"
+#include "framework/UI/Elements/FadeImage.h"
+#include "framework/UI/Elements/Feedback.h"
+#include "framework/UI/Elements/LevelEndPanel.h"
+#include "framework/UI/Elements/LosePanel.h"
+#include "framework/UI/Elements/MainMenu.h"
+#include "framework/UI/Elements/ProgressBar.h"
+#include "framework/UI/Elements/RestartButton.h"
+#include "framework/UI/Elements/StagedProgressBar.h"
+#include "framework/UI/Elements/Tutorial.h"
+#include "framework/UI/Elements/WinPanel.h"
+#include "framework/UI/HyperCasualUI.h"
+#include "framework/UI/ImageChanger.h"
+#include "framework/UI/UIElement.h"
 #include "framework/UpgradeSystem/DefaultUpgrade.h"
 #include "framework/UpgradeSystem/Examples/CurrencyRequired.h"
 #include "framework/UpgradeSystem/Examples/ExampleModifier.h"
@@ -98,6 +133,9 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIRegistration.h"
 
 #include <cstdint>
 
@@ -132,6 +170,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<Core::SetStartingSpeed, Component>();
     types.Register<Core::SleepRigidbodyOnStart, Component>();
     types.Register<Core::DisableRendererAtStart, Component>();
+    types.Register<Core::SpriteRandomization, Component>();
 
     // Resource kinds, holders and the experience keeper. A holder's resources are owned values named by
     // "$type".
@@ -239,6 +278,66 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<Core::MorphSettings<Engine::AudioSource>>("MorphSettingsAudioSource");
     types.Register<Core::MorphAction>();
     types.Register<ModifierSystem::JuiceOnModifier, Core::LevelBehaviour>();
+
+    // The toolkit: pools, broadcasters, timers and value helpers, shapes, popups and flashes.
+    types.Register<Core::PoolableObject, Component>();
+    types.Register<Core::CollisionEventBroadcaster, Component>();
+    types.Register<Core::VisibilityEventBroadcaster, Component>();
+    types.Register<Core::DrainingFloat>();
+    types.Register<Core::MinMaxRange>();
+    types.Register<Core::Shape, DataAsset>();
+    types.Register<Core::Circle, Core::Shape>();
+    types.Register<Core::Rectangle, Core::Shape>();
+    types.Register<Core::Cone, Core::Shape>();
+    types.Register<Core::Polygon, Core::Shape>();
+    types.Register<Core::RadialCone, Component>();
+    types.RegisterEnum<Core::PopupType>("PopupType",
+                                        {{"Damage", Core::PopupType::Damage},
+                                         {"DamageCrit", Core::PopupType::DamageCrit},
+                                         {"Heal", Core::PopupType::Heal},
+                                         {"HealCrit", Core::PopupType::HealCrit},
+                                         {"StatusEffect", Core::PopupType::StatusEffect},
+                                         {"ActionInfo", Core::PopupType::ActionInfo},
+                                         {"ActionFailedInfo", Core::PopupType::ActionFailedInfo}});
+    types.RegisterEnum<Core::InfoType>("InfoType",
+                                       {{"SwapSkillOnCd", Core::InfoType::SwapSkillOnCd},
+                                        {"SuccessfulSwapSkill", Core::InfoType::SuccessfulSwapSkill}});
+    types.Register<Core::PopupDep>();
+    types.Register<Core::Popup, Component>();
+    types.Register<Core::PopupContainer, Component>();
+    types.Register<Core::PopupEffect, Component>();
+    types.Register<Core::FlashEffect, Component>();
+    // The screen framework: element types and variants, the elements (owned values inside HyperCasualUI;
+    // the progress bar and the tutorial carry a prefix, as the hammer game has its own of each name), the
+    // owner and its two general components. ButtonWithEvents derives from the UI canvas's button, so the
+    // UI types come first, with the renderer's that their fields use (registering again does nothing).
+    Engine::RegisterRenderTypes(types);
+    Engine::RegisterUITypes(types);
+    types.RegisterEnum(UI::EnumInfoFor<UI::UIElementType>("UIElementType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::MainMenuType>("MainMenuType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::WinPanelType>("WinPanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::LosePanelType>("LosePanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::LevelEndPanelType>("LevelEndPanelType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::ProgressBarType>("ProgressBarType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::CoinCounterType>("CoinCounterType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::TutorialType>("TutorialType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::RestartButtonType>("RestartButtonType"));
+    types.RegisterEnum(UI::EnumInfoFor<UI::FeedbackType>("FeedbackType"));
+    types.Register<UI::ButtonWithEvents, Engine::Button>();
+    types.Register<UI::ImageChanger, Component>();
+    types.Register<UI::UIElement>();
+    types.Register<UI::MainMenu, UI::UIElement>();
+    types.Register<UI::WinPanel, UI::UIElement>();
+    types.Register<UI::LosePanel, UI::UIElement>();
+    types.Register<UI::LevelEndPanel, UI::UIElement>();
+    types.Register<UI::RestartButton, UI::UIElement>();
+    types.Register<UI::ProgressBar, UI::UIElement>("UIProgressBar");
+    types.Register<UI::StagedProgressBar, UI::ProgressBar>();
+    types.Register<UI::CoinCounter, UI::UIElement>();
+    types.Register<UI::Feedback, UI::UIElement>();
+    types.Register<UI::Tutorial, UI::UIElement>("UITutorial");
+    types.Register<UI::FadeImage, UI::UIElement>();
+    types.Register<UI::HyperCasualUI, Component>();
 }
 
 } // namespace Tallowmere

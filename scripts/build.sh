@@ -7,7 +7,9 @@ shift
 dir=build/$preset
 # Configured every time (it takes a moment): libraries that ./test or ./bench installed since the last
 # run then join the build.
-cmake --preset "$preset" >/dev/null
+# TALLOWMERE_CMAKE_ARGS adds cache settings (CI sets -DTALLOWMERE_LEAN_TESTS=ON).
+# shellcheck disable=SC2086
+cmake --preset "$preset" ${TALLOWMERE_CMAKE_ARGS:-} >/dev/null
 jobs=${TALLOWMERE_JOBS:-$(nproc)}
 if [ $# -gt 0 ]; then
     cmake --build "$dir" -j "$jobs" --target "$@"

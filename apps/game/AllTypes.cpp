@@ -9,6 +9,7 @@
 #include "framework/FrameworkRegistration.h"
 #include "game/Game/Audio/GameSounds.h"
 #include "game/GameRegistration.h"
+#include "samples/screens/ScreensRegistration.h"
 
 namespace Tallowmere::Apps {
 
@@ -22,6 +23,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterPlatformTypes(types);
     RegisterFrameworkTypes(types);
     Game::RegisterGameTypes(types);
+    Samples::RegisterScreensTypes(types);
     // Content names the game's sounds too (an audio source's clip, a PlayOneShot argument).
     Game::GameSounds::Register();
 }

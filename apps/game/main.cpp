@@ -1,8 +1,10 @@
 // The game binary: parses the command line, registers every type content may name, then runs the app
-// shell with the main scene (or checks the content with `check-content`).
+// shell with the chosen game's world (`--game NAME`, the hammer game by default), or checks the content
+// with `check-content`.
 
 #include "apps/game/AllTypes.h"
 #include "apps/game/GameBootstrap.h"
+#include "apps/game/GameRegistry.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
@@ -34,18 +36,22 @@ int main(int argc, char** argv) {
         if (args.empty()) args.push_back(contentRoot);
         return RunCheckContent(args, std::cout, std::cerr, TypeRegistry::Global());
     }
-    LaunchOptions::ParseResult parsed = LaunchOptions::Parse(argc, argv);
+    const std::string usage = LaunchOptions::Usage(program) + "\n" + Tallowmere::Apps::GamesUsage();
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string gameError;
+    const Tallowmere::Apps::GameEntry* game = Tallowmere::Apps::TakeGameChoice(arguments, gameError);
+    LaunchOptions::ParseResult parsed = LaunchOptions::Parse(arguments);
+    if (!game) parsed.error = gameError;
     if (!parsed.error.empty()) {
         // The error quotes the command line, which may hold any bytes.
-        std::fprintf(stderr, "error: %s\n\n%s", Text::EscapeInvalidUtf8(parsed.error).c_str(),
-                     LaunchOptions::Usage(program).c_str());
+        std::fprintf(stderr, "error: %s\n\n%s", Text::EscapeInvalidUtf8(parsed.error).c_str(), usage.c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(LaunchOptions::Usage(program).c_str(), stdout);
+        std::fputs(usage.c_str(), stdout);
         return 0;
     }
     AppShell shell(parsed.options);
-    shell.SetContentBuilder(Tallowmere::Apps::BuildGame);
+    shell.SetContentBuilder(game->build);
     return shell.Run();
 }

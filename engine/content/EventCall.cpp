@@ -70,9 +70,8 @@ EventCall EventCall::BindRaised(Object* target, std::string_view method, Argumen
 
 namespace Detail {
 void InvokeCalls(const std::vector<EventCall>& calls, const MethodArgument& raised) {
-    const size_t count = calls.size();
-    for (size_t i = 0; i < count && i < calls.size(); ++i)
-        calls[i].Invoke(raised);
+    for (const EventCall& call : calls)
+        call.Invoke(raised);
 }
 } // namespace Detail
 

@@ -40,7 +40,7 @@ struct EventCall {
 };
 
 namespace Detail {
-// Calls each call in order (the ones present when the raise began).
+// Calls each call in order. The list must not change during the walk: EventList hands it a snapshot.
 void InvokeCalls(const std::vector<EventCall>& calls, const MethodArgument& raised);
 } // namespace Detail
 

@@ -33,14 +33,15 @@ public:
 
     EventList() : m_data(std::make_shared<Data>()) {}
 
-    // Calls the authored calls in order, then the code listeners.
+    // Calls the authored calls in order, then the code listeners: both as they stood when the raise
+    // began (a call may clear, extend or replace the list; that counts from the next raise).
     void Invoke(Args... args) const {
         std::shared_ptr<Data> keep = m_data; // a call may replace its owner's list
-        if (!keep->calls.empty()) {
+        if (std::shared_ptr<const std::vector<EventCall>> calls = keep->calls; calls && !calls->empty()) {
             if constexpr (sizeof...(Args) == 0) {
-                Detail::InvokeCalls(keep->calls, MethodArgument());
+                Detail::InvokeCalls(*calls, MethodArgument());
             } else {
-                Detail::InvokeCalls(keep->calls, Detail::ToArgument(args...));
+                Detail::InvokeCalls(*calls, Detail::ToArgument(args...));
             }
         }
         keep->listeners.Raise(args...);
@@ -63,25 +64,40 @@ public:
     int ListenerCount() const { return m_data->listeners.Count(); }
 
     // --- Authored calls ---
-    const std::vector<EventCall>& Calls() const { return m_data->calls; }
-    std::vector<EventCall>& Calls() { return m_data->calls; }
-    void AddCall(EventCall call) { m_data->calls.push_back(std::move(call)); }
-    int CallCount() const { return static_cast<int>(m_data->calls.size()); }
+    const std::vector<EventCall>& Calls() const { return m_data->calls ? *m_data->calls : NoCalls(); }
+    // For changing the calls; the reference is good until the next raise.
+    std::vector<EventCall>& Calls() { return m_data->MutableCalls(); }
+    void AddCall(EventCall call) { m_data->MutableCalls().push_back(std::move(call)); }
+    int CallCount() const { return static_cast<int>(Calls().size()); }
 
     // Whether both name the same list.
     bool SharesWith(const EventList& other) const { return m_data == other.m_data; }
     // A separate list with the same authored calls and no listeners.
     EventList Clone() const {
         EventList copy;
-        copy.m_data->calls = m_data->calls;
+        if (m_data->calls) copy.m_data->calls = std::make_shared<std::vector<EventCall>>(*m_data->calls);
         return copy;
     }
 
 private:
     struct Data {
-        std::vector<EventCall> calls;
+        // Shared with the raises walking it; changed through a copy while one does (copy on write).
+        std::shared_ptr<std::vector<EventCall>> calls;
         Event<Args...> listeners;
+
+        std::vector<EventCall>& MutableCalls() {
+            if (!calls) {
+                calls = std::make_shared<std::vector<EventCall>>();
+            } else if (calls.use_count() > 1) {
+                calls = std::make_shared<std::vector<EventCall>>(*calls);
+            }
+            return *calls;
+        }
     };
+    static const std::vector<EventCall>& NoCalls() {
+        static const std::vector<EventCall> none;
+        return none;
+    }
     std::shared_ptr<Data> m_data;
 };
 

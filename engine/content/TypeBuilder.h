@@ -231,6 +231,15 @@ public:
         m_info.SetLoadedHook([own](void* self) { (static_cast<T*>(self)->*own)(); });
         return *this;
     }
+    // Runs in check-content only, after the loaded hook: the type looks at its values as a whole (a
+    // setting that names nothing authored, an entry missing from a list) and returns what it finds. A
+    // game load does not run it; the type copes with such values at run time and says so in the log.
+    template <class C>
+    TypeBuilder& OnChecked(ContentProblems (C::*check)() const) {
+        ContentProblems (T::*own)() const = check;
+        m_info.SetCheckedHook([own](const void* self) { return (static_cast<const T*>(self)->*own)(); });
+        return *this;
+    }
     // Runs on a copy (instantiate, clone) once every field is copied, before any handler.
     template <class C>
     TypeBuilder& OnCopied(void (C::*hook)()) {

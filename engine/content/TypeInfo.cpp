@@ -1,6 +1,7 @@
 #include "engine/content/TypeInfo.h"
 
 #include "engine/content/JsonPointer.h"
+#include "engine/content/LoadSession.h"
 #include "engine/content/NameSuggestion.h"
 #include "engine/content/ReadContext.h"
 #include "engine/content/WriteContext.h"
@@ -161,6 +162,14 @@ bool TypeInfo::ReadFields(void* object, const Json& json, ReadContext& ctx, Fiel
             ok = false;
         }
     }
+    if (ok && ctx.Session().IsCheck()) {
+        try {
+            for (ContentProblem& problem : RunChecked(object))
+                ctx.Session().Report(ctx.File(), ctx.Pointer() + problem.place, std::move(problem.message));
+        } catch (const std::exception& e) {
+            ctx.Error("the check of " + m_name + " failed: " + e.what());
+        }
+    }
     return ok;
 }
 
@@ -204,6 +213,22 @@ void TypeInfo::RunLoaded(void* object) const {
         pointers[i] = m_chain[i - 1]->m_functions.toBase(pointers[i - 1]);
     for (size_t level = levels; level-- > 0;)
         if (m_chain[level]->m_loaded) m_chain[level]->m_loaded(pointers[level]);
+}
+
+ContentProblems TypeInfo::RunChecked(const void* object) const {
+    ContentProblems problems;
+    const void* pointers[kMaxChain];
+    const size_t levels = std::min(m_chain.size(), kMaxChain);
+    pointers[0] = object;
+    for (size_t i = 1; i < levels; ++i)
+        pointers[i] = m_chain[i - 1]->m_functions.toBase(const_cast<void*>(pointers[i - 1]));
+    for (size_t level = levels; level-- > 0;) {
+        if (!m_chain[level]->m_checked) continue;
+        ContentProblems found = m_chain[level]->m_checked(pointers[level]);
+        problems.insert(problems.end(), std::make_move_iterator(found.begin()),
+                        std::make_move_iterator(found.end()));
+    }
+    return problems;
 }
 
 void TypeInfo::RunCopied(void* object) const {

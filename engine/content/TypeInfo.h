@@ -3,6 +3,7 @@
 // gives) and the methods content may call. Components, data assets, plain records embedded by value and
 // polymorphic values owned by pointer are all described this way. The registry owns every TypeInfo.
 
+#include "engine/content/ContentProblem.h"
 #include "engine/content/FieldInfo.h"
 #include "engine/content/MethodInfo.h"
 
@@ -90,6 +91,8 @@ public:
     // Hooks given with TypeBuilder::OnLoaded / OnCopied, base types first.
     void RunLoaded(void* object) const;
     void RunCopied(void* object) const;
+    // The problems the checked hooks (TypeBuilder::OnChecked) find, base types first.
+    ContentProblems RunChecked(const void* object) const;
     bool HasCopiedHooks() const { return m_hasCopiedHooks; }
 
     // --- Description (TypeBuilder) ---
@@ -97,6 +100,7 @@ public:
     MethodInfo& AddMethod(std::unique_ptr<MethodInfo> method);
     void SetLoadedHook(std::function<void(void*)> hook) { m_loaded = std::move(hook); }
     void SetCopiedHook(std::function<void(void*)> hook);
+    void SetCheckedHook(std::function<ContentProblems(const void*)> hook) { m_checked = std::move(hook); }
     void SetAbstract() { m_traits.isAbstract = true; }
 
 private:
@@ -114,6 +118,7 @@ private:
     std::vector<std::unique_ptr<MethodInfo>> m_methods;
     std::function<void(void*)> m_loaded;
     std::function<void(void*)> m_copied;
+    std::function<ContentProblems(const void*)> m_checked;
     bool m_hasCopiedHooks = false;
 };
 

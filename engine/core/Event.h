@@ -6,7 +6,7 @@
 // - Raise calls the list as it stood when the raise began, in subscription order; a callback added or
 //   removed during the raise does not change that raise.
 // - A subscriber that is an engine Object (or a callable given an owner) is skipped and dropped once it
-//   has been destroyed, so no callback reaches freed memory.
+//   has been destroyed, so no callback reaches freed memory; one destroyed already is not added.
 // - An exception in a callback ends the raise and reaches the raiser.
 // Raising allocates nothing. Class-wide events are static members.
 
@@ -53,9 +53,12 @@ public:
     template <class T>
     void Add(T* object, void (T::*method)(Args...)) {
         if (!object || !method) return;
+        Object* owner = Detail::AsObjectOrNull(object);
+        // An object already destroyed (at once) would be called once its memory is gone.
+        if (owner && !owner->IsAlive()) return;
         Entry e;
-        e.owner = Ref<Object>(Detail::AsObjectOrNull(object));
-        e.hasOwner = e.owner.WasSet();
+        e.owner = Ref<Object>(owner);
+        e.hasOwner = owner != nullptr;
         e.object = object;
         static_assert(sizeof(method) <= sizeof(e.method), "member function pointer too large");
         std::memcpy(e.method, &method, sizeof(method));
@@ -82,9 +85,10 @@ public:
         return false;
     }
 
-    // A callable subscription; with an owner it is skipped and dropped once the owner is destroyed.
+    // A callable subscription; with an owner it is skipped and dropped once the owner is destroyed (an
+    // owner destroyed already adds nothing and returns an empty token).
     EventToken Add(Callback callback, const Object* owner = nullptr) {
-        if (!callback) return {};
+        if (!callback || (owner && !owner->IsAlive())) return {};
         Entry e;
         if (owner) {
             e.owner = Ref<Object>(const_cast<Object*>(owner));

@@ -76,7 +76,7 @@ float Round(float f) {
 }
 
 int RoundToInt(float f) {
-    return static_cast<int>(std::nearbyint(f));
+    return SaturateToInt(std::nearbyint(static_cast<double>(f)));
 }
 
 namespace {
@@ -129,11 +129,13 @@ double Grad(int hash, double x, double y) {
 } // namespace
 
 float PerlinNoise(double x, double y) {
+    if (!std::isfinite(x)) x = 0.0;
+    if (!std::isfinite(y)) y = 0.0;
     double fx = std::floor(x);
     double fy = std::floor(y);
     // Wrap the lattice cell into the permutation's period before leaving double precision.
-    int xi = static_cast<int>(std::fmod(fx, 256.0));
-    int yi = static_cast<int>(std::fmod(fy, 256.0));
+    int xi = SaturateToInt(std::fmod(fx, 256.0));
+    int yi = SaturateToInt(std::fmod(fy, 256.0));
     if (xi < 0) xi += 256;
     if (yi < 0) yi += 256;
     double xf = x - fx;

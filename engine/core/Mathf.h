@@ -53,14 +53,23 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
                  float maxSpeed = Infinity);
 bool Approximately(float a, float b);
 
-// Rounding halves to even, as the engine does everywhere.
+// A whole number as an int: values beyond the range of int saturate to its limits and NaN reads as 0
+// (a plain conversion of those is undefined behaviour).
+constexpr int SaturateToInt(double whole) {
+    if (!(whole == whole)) return 0;
+    if (whole >= 2147483648.0) return std::numeric_limits<int>::max();
+    if (whole <= -2147483648.0) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+
+// Rounding halves to even, as the engine does everywhere. The int forms saturate (see SaturateToInt).
 float Round(float f);
 int RoundToInt(float f);
 inline int FloorToInt(float f) {
-    return static_cast<int>(std::floor(f));
+    return SaturateToInt(std::floor(static_cast<double>(f)));
 }
 inline int CeilToInt(float f) {
-    return static_cast<int>(std::ceil(f));
+    return SaturateToInt(std::ceil(static_cast<double>(f)));
 }
 // 1 for zero and positive numbers, -1 for negative ones.
 inline float Sign(float f) {
@@ -68,7 +77,7 @@ inline float Sign(float f) {
 }
 
 // Two-dimensional smooth gradient noise, values about 0 to 1, computed in double precision so that
-// inputs around 100000 stay smooth. Deterministic.
+// inputs around 100000 stay smooth. Deterministic. A coordinate that is not finite reads as 0.
 float PerlinNoise(double x, double y);
 
 } // namespace Tallowmere::Engine::Mathf

@@ -9,6 +9,28 @@ namespace Tallowmere::Engine {
 
 using Kind = SequenceAwaiter::Kind;
 
+namespace {
+
+// Logs an exception caught at a sequence's boundary: naming the owning component, or as a line of its
+// own (`ownerless`) for world tasks and owner-less calls. Any thrown type is caught.
+void ReportException(const Component* owner, const char* where, const char* ownerless,
+                     const std::exception_ptr& exception) {
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    if (owner) {
+        owner->ReportException(where, what.c_str());
+    } else {
+        Log::Error("Exception in " + std::string(ownerless) + ": " + what);
+    }
+}
+
+} // namespace
+
 SequenceScheduler::~SequenceScheduler() {
     StopAll();
 }
@@ -120,20 +142,7 @@ void SequenceScheduler::Finish(const std::shared_ptr<SequenceState>& state) {
     std::shared_ptr<SequenceState> awaited = std::move(state->awaited);
     if (awaited && state->ownsAwaited) Stop(awaited);
     if (coroutine) coroutine.destroy();
-    if (exception) {
-        std::string what = "unknown exception";
-        try {
-            std::rethrow_exception(exception);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
-        if (state->owner) {
-            state->owner->ReportException("a sequence", what.c_str());
-        } else {
-            Log::Error("Exception in a world task: " + what);
-        }
-    }
+    if (exception) ReportException(state->owner, "a sequence", "a world task", exception);
     // Whoever waited for this sequence goes on now.
     std::vector<std::weak_ptr<SequenceState>> waiters = std::move(state->waiters);
     for (auto& weak : waiters) {
@@ -202,8 +211,10 @@ void SequenceScheduler::ResumeFrameWaits() {
             bool due = false;
             try {
                 due = IsDue(*s);
-            } catch (const std::exception& e) {
-                if (s->owner) s->owner->ReportException("a custom wait", e.what());
+            } catch (...) {
+                // A wait that throws ends its sequence, like a step that throws.
+                ReportException(s->owner, "a custom wait", "a custom wait of a world task",
+                                std::current_exception());
                 Stop(s);
                 continue;
             }
@@ -219,8 +230,10 @@ void SequenceScheduler::ResumeFrameWaits() {
 
     if (!m_delayed.empty()) {
         const TimeState& time = m_world.GetTime();
-        size_t count = m_delayed.size();
-        for (size_t i = 0; i < count; ++i) {
+        // Calls may add calls (they join at the end and wait for the next frame) or stop everything (the
+        // list empties): the walk goes by index, rereads the size and keeps no reference across a call.
+        const size_t count = m_delayed.size();
+        for (size_t i = 0; i < count && i < m_delayed.size(); ++i) {
             DelayedCall& call = m_delayed[i];
             if (call.cancelled || call.queuedFrame >= time.frameCount) continue;
             double now = call.realTime ? time.realtime : time.time;
@@ -235,8 +248,8 @@ void SequenceScheduler::ResumeFrameWaits() {
             } else {
                 try {
                     action();
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("Exception in a delayed call: ") + e.what());
+                } catch (...) {
+                    ReportException(nullptr, "a delayed call", "a delayed call", std::current_exception());
                 }
             }
         }

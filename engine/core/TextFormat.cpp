@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace Tallowmere::Engine::Text {
@@ -15,14 +16,45 @@ std::string IntegerText(T value) {
     return std::string(buffer, result.ptr);
 }
 
+// The shortest digits that read back to the same value, written out in plain positional notation:
+// to_chars gives them with an exponent ("1.2345679e+08"), and the exponent only says where the point
+// goes ("123456790"). Text never holds an exponent.
 template <class T>
 std::string FloatText(T value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0"; // also for -0
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, result.ptr);
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+    std::string_view scientific(buffer, static_cast<size_t>(result.ptr - buffer));
+    size_t e = scientific.find('e');
+    std::string_view mantissa = scientific.substr(0, e);
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), result.ptr, exponent);
+
+    std::string text;
+    if (mantissa.front() == '-') {
+        text += '-';
+        mantissa.remove_prefix(1);
+    }
+    std::string digits; // without the point; no trailing zeros, as the shortest form has none
+    for (char c : mantissa)
+        if (c != '.') digits += c;
+    const int count = static_cast<int>(digits.size());
+    const int point = exponent + 1; // digits before the decimal point
+    if (point <= 0) {
+        text += "0.";
+        text.append(static_cast<size_t>(-point), '0');
+        text += digits;
+    } else if (point >= count) {
+        text += digits;
+        text.append(static_cast<size_t>(point - count), '0');
+    } else {
+        text.append(digits, 0, static_cast<size_t>(point));
+        text += '.';
+        text.append(digits, static_cast<size_t>(point));
+    }
+    return text;
 }
 
 } // namespace

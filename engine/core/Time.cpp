@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/World.h"
 
 #include <cmath>
@@ -58,8 +59,9 @@ float Time::TimeScale() {
     return State().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    if (std::isnan(scale) || scale < 0.0f) {
-        Log::Error("The time scale must be 0 or more");
+    if (!std::isfinite(scale) || scale < 0.0f) {
+        Log::Warning("The time scale must be a finite number of 0 or more; it stays " +
+                     Text::ToText(State().timeScale));
         return;
     }
     State().timeScale = scale;

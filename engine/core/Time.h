@@ -8,6 +8,11 @@
 namespace Tallowmere::Engine {
 
 struct TimeState {
+    // The most physics steps one frame runs, whatever the time scale or the fixed step: 20 s of scaled
+    // time at the default step, a time scale of 60 in the longest frame. Time beyond is dropped, so the
+    // physics falls behind the game clock instead of hanging the frame.
+    static constexpr int kMaxPhysicsStepsPerFrame = 1000;
+
     double time = 0.0;      // scaled game time
     double fixedTime = 0.0; // scaled time of the last physics step
     double unscaledTime = 0.0;
@@ -21,6 +26,7 @@ struct TimeState {
     uint64_t frameCount = 0;
     bool inFixedStep = false;
     double fixedAccumulator = 0.0;
+    bool warnedStepCap = false; // the step cap is reported once
 };
 
 class Time {
@@ -35,7 +41,8 @@ public:
     static void SetFixedDeltaTime(float step);
     static float FixedTime();
     static float TimeScale();
-    // 0 or more; takes effect from the next frame's delta.
+    // 0 or more and finite (anything else is refused with a warning); takes effect from the next
+    // frame's delta.
     static void SetTimeScale(float scale);
     static uint64_t FrameCount();
     static bool InFixedStep();

@@ -237,6 +237,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     m_dirty = false; // force the subtree to be marked
     MarkDirty();
+    if (self->m_destroyRequested && !self->m_dead) {
+        // Its destruction was requested (perhaps with the parent it just left, perhaps in that parent's
+        // destroy handlers): it still goes, on its own, and it neither wakes nor sleeps on the way, so
+        // that it is never left flagged but alive.
+        self->GetWorld()->DestroyMovedOut(self);
+        return;
+    }
     self->RefreshActivity();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/TypeName.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace Tallowmere::Engine {
 
@@ -24,6 +26,9 @@ void CallModule(WorldModule* module, const char* step, F&& call) {
     } catch (const std::exception& e) {
         Log::Error("Exception in " + std::string(step) + " of " + ShortTypeName(typeid(*module)) + ": " +
                    e.what());
+    } catch (...) {
+        Log::Error("Exception in " + std::string(step) + " of " + ShortTypeName(typeid(*module)) +
+                   ": unknown exception");
     }
 }
 
@@ -123,7 +128,19 @@ void World::RunPhysics() {
     if (t.fixedDeltaTime <= 0.0f) return;
     t.fixedAccumulator += static_cast<double>(t.deltaTime);
     const double step = static_cast<double>(t.fixedDeltaTime);
+    int steps = 0;
     while (t.fixedAccumulator + 1e-9 >= step) {
+        if (steps++ == TimeState::kMaxPhysicsStepsPerFrame) {
+            // A huge time scale or a tiny step: the rest of the frame's time is dropped.
+            t.fixedAccumulator = std::fmod(t.fixedAccumulator, step);
+            if (!t.warnedStepCap) {
+                t.warnedStepCap = true;
+                Log::Warning("A frame ran its most physics steps (" +
+                             std::to_string(TimeState::kMaxPhysicsStepsPerFrame) +
+                             "); the physics falls behind the game clock");
+            }
+            break;
+        }
         t.fixedAccumulator -= step;
         t.fixedTime += step;
         t.inFixedStep = true;
@@ -292,7 +309,34 @@ void World::RunDestroyPass() {
     ReleaseGraveyard();
 }
 
+void World::DestroyMovedOut(GameObject* object) {
+    if (!object || object->m_dead) return;
+    if (m_tearDownDepth > 0) {
+        m_movedOut.emplace_back(object);
+    } else {
+        m_destroyRequests.push_back({Ref<Object>(object), 0.0, true});
+    }
+}
+
 void World::TearDownObject(GameObject* object) {
+    ++m_tearDownDepth;
+    TearDownSubtree(object);
+    --m_tearDownDepth;
+    // Objects that handlers moved out of the subtree on its way out go the same way.
+    if (m_tearDownDepth > 0) return;
+    while (!m_movedOut.empty()) {
+        Ref<GameObject> moved = std::move(m_movedOut.back());
+        m_movedOut.pop_back();
+        GameObject* g = moved.Get();
+        if (!g || g->m_dead) continue;
+        MarkSubtreeDestroyRequested(g);
+        ++m_tearDownDepth;
+        TearDownSubtree(g);
+        --m_tearDownDepth;
+    }
+}
+
+void World::TearDownSubtree(GameObject* object) {
     // Handlers first: OnDisable for what was active, then OnDestroy, parent before children.
     if (object->m_activeInHierarchy) {
         object->ForEachSelfAndDescendant([](GameObject* o) {
@@ -347,12 +391,16 @@ void World::TearDownComponent(Component* c) {
 void World::DestroyGameObjectNow(GameObject* object) {
     if (!object || object->m_dead) return;
     MarkSubtreeDestroyRequested(object);
+    const size_t first = m_graveyardObjects.size();
     TearDownObject(object);
-    object->ForEachSelfAndDescendant([](GameObject* o) {
-        for (auto& c : o->m_components)
-            c->Invalidate();
-        o->Invalidate();
-    });
+    // Everything torn down here reads as absent at once: the object's tree and what left it meanwhile.
+    for (size_t i = first; i < m_graveyardObjects.size(); ++i) {
+        m_graveyardObjects[i]->ForEachSelfAndDescendant([](GameObject* o) {
+            for (auto& c : o->m_components)
+                c->Invalidate();
+            o->Invalidate();
+        });
+    }
 }
 
 void World::DestroyComponentNow(Component* c) {

@@ -78,6 +78,10 @@ public:
 
     // --- Used by objects and components ---
     void RequestDestroy(Object* object, float delay);
+    // An object whose destruction was requested (itself or with a parent) left its parent: it is still
+    // destroyed, on its own, with the pass or the immediate destruction under way, else at the end of
+    // the frame.
+    void DestroyMovedOut(GameObject* object);
     void DestroyGameObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RegisterComponent(Component* component);
@@ -102,6 +106,7 @@ private:
     void MarkSubtreeDestroyRequested(GameObject* object);
     void RunDestroyPass();
     void TearDownObject(GameObject* object);
+    void TearDownSubtree(GameObject* object);
     void TearDownComponent(Component* component);
     void ReleaseGraveyard();
     void CompactLists();
@@ -117,6 +122,8 @@ private:
     std::vector<Component*> m_startQueue;
     std::vector<Component*> m_startScratch;
     std::vector<DestroyRequest> m_destroyRequests;
+    std::vector<Ref<GameObject>> m_movedOut; // left a subtree while it was being torn down
+    int m_tearDownDepth = 0;
     std::vector<GameObject*> m_graveyardObjects; // torn down, memory released after the pass
     std::vector<std::unique_ptr<Component>> m_graveyardComponents;
     std::vector<Ref<Object>> m_graveyardPlain; // data assets: they only read as absent

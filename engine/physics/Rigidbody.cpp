@@ -278,14 +278,15 @@ Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (m_isKinematic || !Finite(force)) return;
     switch (mode) {
+    // Force and impulse are divided by the mass at the step: the mass may change before it.
     case ForceMode::Force:
-        m_pendingAcceleration += force / m_mass;
+        m_pendingForce += force;
         break;
     case ForceMode::Acceleration:
         m_pendingAcceleration += force;
         break;
     case ForceMode::Impulse:
-        m_pendingVelocityChange += force / m_mass;
+        m_pendingImpulse += force;
         break;
     case ForceMode::VelocityChange:
         m_pendingVelocityChange += force;

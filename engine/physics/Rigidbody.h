@@ -140,10 +140,13 @@ private:
     Vector3 m_angularVelocity{0.0f};
     bool m_sleepRequested = false;
 
-    // Accumulated until the next step: dv = pendingAcceleration x step + pendingVelocityChange, and for
-    // the rotation dw = I^-1 (pendingTorque x step + pendingAngularImpulse) + pendingAngularAcceleration x
-    // step + pendingAngularVelocityChange.
+    // Accumulated until the next step, where the mass and inertia of that moment apply:
+    // dv = (pendingForce / m + pendingAcceleration) x step + pendingImpulse / m + pendingVelocityChange,
+    // and for the rotation dw = I^-1 (pendingTorque x step + pendingAngularImpulse) +
+    // pendingAngularAcceleration x step + pendingAngularVelocityChange.
+    Vector3 m_pendingForce{0.0f};
     Vector3 m_pendingAcceleration{0.0f};
+    Vector3 m_pendingImpulse{0.0f};
     Vector3 m_pendingVelocityChange{0.0f};
     Vector3 m_pendingTorque{0.0f};
     Vector3 m_pendingAngularImpulse{0.0f};

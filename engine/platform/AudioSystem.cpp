@@ -21,7 +21,7 @@ OutputState& Global() {
 }
 } // namespace
 
-AudioSystem::AudioSystem(World& world) : m_world(world) {}
+AudioSystem::AudioSystem(World&) {}
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem& AudioSystem::Of(World& world) {

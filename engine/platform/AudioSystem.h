@@ -55,7 +55,6 @@ private:
         bool main;
     };
 
-    World& m_world;
     std::vector<Voice> m_voices;
     std::vector<float> m_mix;
     double m_pendingSamples = 0.0;

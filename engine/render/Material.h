@@ -12,6 +12,8 @@
 // Properties read by the shaders:
 //   all kinds      "_BaseColor" / "_Color"  main colour (white)
 //   Lit            "_Smoothness"            0 (matte) to 1 (a tight highlight), default 0.2
+//   Sprite         "_FlashAmount"           0 (default) to 1: how far the drawn colour goes to white,
+//                                           keeping the sprite's alpha (a hit flash: a material with 1)
 //   RadialCone     "_Angle", "_Arc1", "_Arc2": degrees; the part of the sprite whose angle a about its
 //                  centre (counter-clockwise from the sprite's +x) satisfies
 //                  Arc1 <= (a - Angle) mod 360 <= 360 - Arc2 is drawn

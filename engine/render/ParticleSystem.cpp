@@ -190,9 +190,13 @@ void ParticleSystem::EmitParticles(int count) {
             position = direction * (shapeRadius * NextFloat());
             break;
         }
-        case Shape::Box:
-            position = (Vector3(NextFloat(), NextFloat(), NextFloat()) - 0.5f) * shapeBoxSize;
+        case Shape::Box: {
+            // Drawn one by one: the order of a call's arguments is the compiler's, and the same seed
+            // must give the same particles in every build (GCC, Clang, the browser's).
+            float x = NextFloat(), y = NextFloat(), z = NextFloat();
+            position = (Vector3(x, y, z) - 0.5f) * shapeBoxSize;
             break;
+        }
         }
         Particle p;
         float speed = Sample(startSpeed);

@@ -1,9 +1,10 @@
 #pragma once
 // The base of everything the scene renderer draws (mesh, sprite, particle, trail and text renderers):
 // an enabled flag (the component's), a shared material, an optional per-renderer property block, and
-// the visibility that the scene renderer computes every frame (also headless). When a renderer starts
-// or stops being seen by any enabled camera, every component on its object gets OnBecameVisible or
-// OnBecameInvisible. A renderer is drawn and tested only while it is active and enabled.
+// the visibility that the scene renderer computes once every frame from its bounds and the cameras'
+// views (also headless). When a renderer starts or stops being seen by any enabled camera, every
+// component on its object gets OnBecameVisible or OnBecameInvisible; whether the main camera in
+// particular sees it is kept beside. A renderer is drawn and tested only while it is active and enabled.
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
@@ -49,6 +50,9 @@ public:
     bool IsVisible() const { return m_visible; }
     // Bit i set when the i-th enabled camera (SceneRenderer::Cameras()) saw it at the last test.
     uint32_t VisibleCameraMask() const { return m_cameraMask; }
+    // Seen by the main camera (the first enabled camera tagged "MainCamera", as Camera::Main() picks it)
+    // at the last test; false when there was no main camera then.
+    bool IsVisibleToMainCamera() const { return m_visibleToMainCamera; }
     // The box around everything this renderer draws, in world space.
     virtual Engine::Bounds Bounds() const = 0;
 
@@ -79,6 +83,7 @@ private:
     int m_registryIndex = -1;
     uint32_t m_cameraMask = 0;
     bool m_visible = false;
+    bool m_visibleToMainCamera = false;
 };
 
 } // namespace Tallowmere::Engine

@@ -113,6 +113,7 @@ void SceneRenderer::UnregisterRenderer(Renderer* r) {
         m_pendingInvisible.emplace_back(r);
     }
     r->m_cameraMask = 0;
+    r->m_visibleToMainCamera = false;
 }
 
 void SceneRenderer::RegisterCamera(Camera* c) {
@@ -189,6 +190,14 @@ void SceneRenderer::UpdateVisibility() {
     Frustum frustums[kMaxCameras];
     for (size_t i = 0; i < cameraCount; ++i)
         frustums[i] = Frustum(m_cameras[i]->ViewProjectionMatrix());
+    // The main camera as Camera::Main() picks it: the first enabled one tagged "MainCamera".
+    uint32_t mainCameraBit = 0;
+    for (size_t i = 0; i < cameraCount; ++i) {
+        if (m_cameras[i]->gameObject()->CompareTag("MainCamera")) {
+            mainCameraBit = 1u << i;
+            break;
+        }
+    }
 
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
     for (Ref<Renderer>& gone : m_pendingInvisible)
@@ -204,6 +213,7 @@ void SceneRenderer::UpdateVisibility() {
             if (m_cameras[i]->cullingMask.Contains(layer) && frustums[i].Intersects(bounds)) mask |= 1u << i;
         }
         r->m_cameraMask = mask;
+        r->m_visibleToMainCamera = (mask & mainCameraBit) != 0;
         bool visible = mask != 0;
         visibleCount += visible ? 1 : 0;
         if (visible != r->m_visible) {

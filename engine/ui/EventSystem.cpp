@@ -59,14 +59,26 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     std::erase_if(Systems(), [this](const Ref<EventSystem>& s) { return !s || s.Get() == this; });
-    // Pointers in flight end without a click, so nothing stays pressed or hovered.
-    while (!m_pointers.empty()) {
-        PointerEventData& data = *m_pointers.back();
-        int id = data.pointerId;
+    // Switched off by a handler of the routing under way: the routing stops at the next step and ends the
+    // pointers once it has unwound, so that the pointer it holds stays whole.
+    if (m_routing) {
+        m_interrupted = true;
+        return;
+    }
+    EndPointers();
+}
+
+void EventSystem::EndPointers() {
+    // Pointers in flight end without a click, so nothing stays pressed or hovered. They leave the list
+    // first: the handlers of their ends may switch this system off and on again.
+    std::vector<std::unique_ptr<PointerEventData>> ending;
+    ending.swap(m_pointers);
+    while (!ending.empty()) {
+        PointerEventData& data = *ending.back();
         data.pointerCurrentRaycast = RaycastResult{};
         ProcessPress(data, false, true, true);
         HandleEnterExit(data, nullptr);
-        RemovePointer(id);
+        ending.pop_back();
     }
 }
 
@@ -136,8 +148,22 @@ void EventSystem::RemovePointer(int pointerId) {
 
 void EventSystem::Update() {
     if (Current() != this) return;
-    if (processTouches) ProcessTouches();
-    if (processMouse) ProcessMouse();
+    {
+        struct Routing {
+            EventSystem& system;
+            explicit Routing(EventSystem& s) : system(s) {
+                system.m_routing = true;
+                system.m_interrupted = false;
+            }
+            ~Routing() { system.m_routing = false; }
+        } routing(*this);
+        if (processTouches) ProcessTouches();
+        if (processMouse && !m_interrupted) ProcessMouse();
+    }
+    if (m_interrupted) {
+        m_interrupted = false;
+        EndPointers();
+    }
 }
 
 void EventSystem::UpdateRaycast(PointerEventData& data) {
@@ -165,11 +191,14 @@ void EventSystem::ProcessTouches() {
         bool released = touch.phase == TouchPhase::Up;
         // A finger first seen held (the event system was off when it went down) joins without a press.
         ProcessPress(data, pressed, released, released && touch.cancelled);
+        if (Interrupted()) return;
         if (released) {
             RemovePointer(touch.fingerId);
         } else {
             ProcessMove(data);
+            if (Interrupted()) return;
             ProcessDrag(data);
+            if (Interrupted()) return;
         }
     }
     // Fingers that vanished without going up end like a cancel.
@@ -182,6 +211,7 @@ void EventSystem::ProcessTouches() {
         PointerEventData& data = GetPointer(id, created);
         data.pointerCurrentRaycast = RaycastResult{};
         ProcessPress(data, false, true, true);
+        if (Interrupted()) return;
         RemovePointer(id);
     }
 }
@@ -210,17 +240,22 @@ void EventSystem::ProcessMouse() {
     for (const Touch& touch : Input::Touches())
         if (touch.fromMouse && touch.phase == TouchPhase::Up && touch.cancelled) cancelled = true;
     ProcessPress(left, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), cancelled);
+    if (Interrupted()) return;
     ProcessMove(left);
+    if (Interrupted()) return;
     ProcessDrag(left);
+    if (Interrupted()) return;
     for (int b = 1; b < 3; ++b) {
         PointerEventData& data = GetPointer(kIds[b], created);
         data.isTouch = false;
         data.button = kButtons[b];
         data.delta = created ? Vector2(0.0f) : position - data.position;
         data.position = position;
-        data.pointerCurrentRaycast = FindPointer(kIds[0])->pointerCurrentRaycast;
+        data.pointerCurrentRaycast = left.pointerCurrentRaycast;
         ProcessPress(data, Input::GetMouseButtonDown(b), Input::GetMouseButtonUp(b), false);
+        if (Interrupted()) return;
         ProcessDrag(data);
+        if (Interrupted()) return;
     }
 }
 
@@ -239,8 +274,14 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.pressPosition = data.position;
         data.pointerPressRaycast = data.pointerCurrentRaycast;
         DeselectIfChanged(over);
-        if (data.isTouch && data.pointerEnter.Get() != over) HandleEnterExit(data, over);
+        if (Interrupted()) return;
+        if (data.isTouch && data.pointerEnter.Get() != over) {
+            HandleEnterExit(data, over);
+            if (Interrupted()) return;
+        }
 
+        // The press is written down even when the down handler switches this system off, so that the
+        // pointer's end still sends it up.
         GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
             over, data, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
         if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
@@ -252,14 +293,17 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.pointerPress = press;
         data.rawPointerPress = over;
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+        if (Interrupted()) return;
     }
     if (released) {
+        // Each part of the end (up and click, end drag, exit) clears its state once sent, so that when a
+        // handler switches this system off the pointer's end sends only the parts still owed.
         GameObject* press = data.pointerPress.Get();
         if (press)
             ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp,
                                                       "OnPointerUp");
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        if (!cancelled && press && press == clickHandler && data.eligibleForClick) {
+        if (!Interrupted() && !cancelled && press && press == clickHandler && data.eligibleForClick) {
             ExecuteEvents::Execute<IPointerClickHandler>(press, data, &IPointerClickHandler::OnPointerClick,
                                                          "OnPointerClick");
         }
@@ -267,12 +311,14 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.lastPress = data.pointerPress;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
+        if (Interrupted()) return;
         if (data.dragging) {
             if (GameObject* drag = data.pointerDrag.Get())
                 ExecuteEvents::Execute<IEndDragHandler>(drag, data, &IEndDragHandler::OnEndDrag, "OnEndDrag");
         }
         data.dragging = false;
         data.pointerDrag = nullptr;
+        if (Interrupted()) return;
         if (data.isTouch) {
             HandleEnterExit(data, nullptr);
         } else if (data.pointerId == PointerEventData::kMouseLeftId && over != data.pointerEnter.Get()) {
@@ -296,6 +342,7 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         if (!beyond) return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag, "OnBeginDrag");
         data.dragging = true;
+        if (Interrupted()) return;
     }
     GameObject* press = data.pointerPress.Get();
     if (press != drag) {
@@ -306,43 +353,55 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
+        if (Interrupted()) return;
     }
     if (GameObject* target = data.pointerDrag.Get())
         ExecuteEvents::Execute<IDragHandler>(target, data, &IDragHandler::OnDrag, "OnDrag");
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
+    // `hovered` is kept true after every handler: an object leaves it just before its exit and joins it
+    // just after its enter, so that a walk a handler cuts short leaves no exit owed and none sent twice.
     GameObject* current = data.pointerEnter.Get();
     if (!newEnter || !current) {
-        std::vector<Ref<GameObject>> hovered;
-        hovered.swap(data.hovered);
-        for (const auto& h : hovered) {
+        if (!newEnter) data.pointerEnter = nullptr;
+        while (!data.hovered.empty()) {
+            Ref<GameObject> h = std::move(data.hovered.front());
+            data.hovered.erase(data.hovered.begin());
             if (GameObject* object = h.Get())
                 ExecuteEvents::Execute<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit,
                                                             "OnPointerExit");
+            if (Interrupted()) return;
         }
-        if (!newEnter) {
-            data.pointerEnter = nullptr;
-            return;
-        }
+        if (!newEnter) return;
+        current = nullptr;
     }
     if (current == newEnter) return;
+    // Collected first: a handler may re-parent or destroy what the walk would climb through.
     GameObject* common = CommonRoot(current, newEnter);
+    std::vector<Ref<GameObject>> leaving, entering;
     if (current) {
-        for (Transform* t = current->transform(); t && t->gameObject() != common; t = t->Parent()) {
-            GameObject* object = t->gameObject();
+        for (Transform* t = current->transform(); t && t->gameObject() != common; t = t->Parent())
+            leaving.emplace_back(t->gameObject());
+    }
+    for (Transform* t = newEnter->transform(); t && t->gameObject() != common; t = t->Parent())
+        entering.emplace_back(t->gameObject());
+    for (const Ref<GameObject>& ref : leaving) {
+        GameObject* object = ref.Get();
+        std::erase_if(data.hovered, [object](const Ref<GameObject>& h) { return !h || h.Get() == object; });
+        if (object)
             ExecuteEvents::Execute<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit,
                                                         "OnPointerExit");
-            std::erase_if(data.hovered,
-                          [object](const Ref<GameObject>& h) { return !h || h.Get() == object; });
-        }
+        if (Interrupted()) return;
     }
     data.pointerEnter = newEnter;
-    for (Transform* t = newEnter->transform(); t && t->gameObject() != common; t = t->Parent()) {
-        GameObject* object = t->gameObject();
+    for (const Ref<GameObject>& ref : entering) {
+        GameObject* object = ref.Get();
+        if (!object) continue;
         ExecuteEvents::Execute<IPointerEnterHandler>(object, data, &IPointerEnterHandler::OnPointerEnter,
                                                      "OnPointerEnter");
         data.hovered.emplace_back(object);
+        if (Interrupted()) return;
     }
 }
 

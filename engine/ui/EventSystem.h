@@ -15,7 +15,10 @@
 //   - went up: up goes to the press; click too when the element under the pointer now has the same
 //     click handler as the press; end drag when dragging. A cancelled touch ends the same way, without
 //     a click. A touch leaves (exit) when it goes up.
-// Only the current event system (the first enabled one) routes. Owned by its scene object.
+// Only the current event system (the first enabled one) routes. A handler may switch off, destroy or
+// switch back on this system, a canvas or the pressed element at any step: the routing then stops, and
+// the pointers in flight end (up without a click, end drag, exit) once it has unwound; every element that
+// got down gets up while it is still on. Owned by its scene object.
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
@@ -74,10 +77,16 @@ private:
     void ProcessDrag(PointerEventData& data);
     void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
     void DeselectIfChanged(GameObject* over);
+    // Ends every pointer in flight like a cancel (up without a click, end drag, exit).
+    void EndPointers();
+    // A handler switched this system off during the routing under way: the routing stops.
+    bool Interrupted() const { return m_routing && m_interrupted; }
 
     std::vector<std::unique_ptr<PointerEventData>> m_pointers;
     Ref<GameObject> m_selected;
     bool m_mouseSeen = false;
+    bool m_routing = false;
+    bool m_interrupted = false;
     mutable std::vector<RaycastResult> m_hits;
 };
 

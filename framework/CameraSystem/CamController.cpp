@@ -8,6 +8,7 @@ namespace Tallowmere::CameraSystem {
 
 void CamController::Reflect(Engine::TypeBuilder<CamController>& t) {
     t.Field("mainCamera", &CamController::mainCamera);
+    t.Property("Controller", &CamController::Controller, &CamController::SetController);
     t.Field("motionTargetsCamera", &CamController::motionTargetsCamera);
 }
 

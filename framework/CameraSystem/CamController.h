@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 
+#include <utility>
+
 namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
@@ -25,8 +27,10 @@ public:
 
     // The camera chosen when the last camera controller was created; absent when it found none.
     static Engine::Camera* MainCamera() { return s_mainCamera.Get(); }
-    MotionController* Controller() const { return m_controller.Get(); }
-    void SetController(MotionController* controller) { m_controller = controller; }
+    // The motion controller that moves the camera rig; authored (when `motionTargetsCamera` is set it must
+    // be there when the controller is created).
+    const Engine::Ref<MotionController>& Controller() const { return m_controller; }
+    void SetController(Engine::Ref<MotionController> controller) { m_controller = std::move(controller); }
 
     void Awake() override;
 

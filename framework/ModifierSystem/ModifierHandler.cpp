@@ -53,6 +53,19 @@ bool ModifierHandler::RemoveModifier(std::string_view identifier) {
     return removed;
 }
 
+bool ModifierHandler::RemoveAddedModifier(const Modifier& modifier, std::string_view type,
+                                          std::string_view tag) {
+    for (const auto& container : _modifierContainers) {
+        if (container->ModifierTag != tag || container->ModifierType != type) continue;
+        std::vector<Modifier>& entries = container->ActiveModifiers;
+        auto latest = std::find(entries.rbegin(), entries.rend(), modifier);
+        if (latest == entries.rend()) return false;
+        entries.erase(std::next(latest).base());
+        return true;
+    }
+    return false;
+}
+
 int ModifierHandler::CountModifiersWithTag(std::string_view modifierTag) const {
     size_t count = 0;
     for (const auto& container : _modifierContainers) {

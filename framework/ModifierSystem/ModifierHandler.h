@@ -41,6 +41,10 @@ public:
     // Raises no event; emptied containers stay.
     bool RemoveModifier(std::string_view identifier);
     bool RemoveModifier(const Modifier& modifier) { return RemoveModifier(modifier.ModifierIdentifier); }
+    // Takes out what one AddModifier(modifier, type, tag) put in: the latest entry of the container of
+    // (type, tag) that equals `modifier` in every field. Entries of other sources that only share its
+    // identifier stay. Raises no event; false when there is no such entry.
+    bool RemoveAddedModifier(const Modifier& modifier, std::string_view type, std::string_view tag);
 
     // Entries in all containers with the tag (any type) / with the type (any tag).
     int CountModifiersWithTag(std::string_view modifierTag) const;

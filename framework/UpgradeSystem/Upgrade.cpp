@@ -47,9 +47,13 @@ void Upgrade::RestoreNextStage() {
 }
 
 void Upgrade::FinishApplying(const UpgradeStage& stage) {
+    // Stages before this one whose modifiers are off come on first, so that the stages switched on stay
+    // the first ones.
+    BringBackLastUpgradeLevel();
     for (const auto& modifier : stage._modifiers)
         modifier->ActivateModifier();
     m_nextStageIndex = std::clamp(m_nextStageIndex + 1, 0, StageCount());
+    m_stagesSwitchedOn = m_nextStageIndex;
     UpgradeApplied(m_nextStageIndex - 1);
     OnActivateUpgrade.Raise();
 }
@@ -58,12 +62,15 @@ void Upgrade::RevertCurrentStage(bool refundRequirementResources) {
     if (!HasBeenApplied())
         throw std::out_of_range(
             Engine::Text::Format("Upgrade \"{0}\" has no applied stage to revert.", UpgradeName));
-    // Modifiers are removed by identifier, earliest entry first, so taking out only the last stage's
-    // could remove an earlier stage's entry that shares its identifier. Taking out every applied stage and
-    // putting back those that stay leaves each remaining stage counted once, unique or not.
-    for (int index = m_nextStageIndex - 1; index >= 0; --index)
-        for (const auto& modifier : Stages[static_cast<size_t>(index)]._modifiers)
+    // Only the reverted stage's modifiers go off; each modifier upgrade takes out exactly what it put in,
+    // so the stages that stay, and whatever another source added, are left alone, and nothing is added
+    // again (no "added" event plays purchase feedback during a revert).
+    const int reverted = m_nextStageIndex - 1;
+    if (m_stagesSwitchedOn > reverted) {
+        for (const auto& modifier : Stages[static_cast<size_t>(reverted)]._modifiers)
             modifier->DeactivateModifier();
+        m_stagesSwitchedOn = reverted;
+    }
     m_nextStageIndex -= 1;
     BringBackLastUpgradeLevel();
     if (refundRequirementResources) {
@@ -75,9 +82,10 @@ void Upgrade::RevertCurrentStage(bool refundRequirementResources) {
 }
 
 void Upgrade::BringBackLastUpgradeLevel() {
-    for (int index = 0; index < m_nextStageIndex; ++index)
+    for (int index = m_stagesSwitchedOn; index < m_nextStageIndex; ++index)
         for (const auto& modifier : Stages[static_cast<size_t>(index)]._modifiers)
             modifier->ActivateModifier();
+    m_stagesSwitchedOn = std::max(m_stagesSwitchedOn, m_nextStageIndex);
 }
 
 bool Upgrade::AreRequirementsMetForNextStage() {

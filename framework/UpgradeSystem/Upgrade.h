@@ -56,9 +56,9 @@ public:
     // Takes the current stage back, giving its resources back when asked. Throws std::out_of_range when
     // nothing is applied.
     void RevertCurrentStage(bool refundRequirementResources);
-    // Switches on the modifiers of every applied stage, in buying order. A revert first switches off the
-    // modifiers of all applied stages and then calls this, so the upgrade ends exactly as if the reverted
-    // stage had never been bought.
+    // Switches on the modifiers of the applied stages whose modifiers are off, in buying order; stages
+    // already on are left as they are, so calling it again changes nothing. After a purchase or a revert
+    // every applied stage is on (a revert switches off only the reverted stage) and it does nothing.
     void BringBackLastUpgradeLevel();
 
     // The custom check of the kind, then the stage's requirements.
@@ -100,6 +100,8 @@ private:
     void FinishApplying(const UpgradeStage& stage);
 
     int m_nextStageIndex = 0;
+    // The stages, from the first, whose modifiers are on; never more than the applied ones.
+    int m_stagesSwitchedOn = 0;
 };
 
 } // namespace Tallowmere::UpgradeSystem

@@ -147,7 +147,7 @@ TEST_F(PresentationHelpersTest, SpriteRandomizationChoosesUniformlyAtStartAndOnR
     GameObject* tuft = Create("Tuft");
     auto* renderer = tuft->AddComponent<SpriteRenderer>();
     auto* randomization = tuft->AddComponent<SpriteRandomization>();
-    randomization->_sprites = sprites;
+    randomization->_sprites.assign(sprites.begin(), sprites.end());
 
     // The start draws one uniform index from the engine's generator.
     Random::InitState(7);

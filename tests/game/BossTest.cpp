@@ -118,7 +118,15 @@ TEST_F(BossTest, ABossRunsOnceItsConditionsHoldDuringTheRun) {
     StartRun();
     Step(5);
     EXPECT_FALSE(rig.boss->_isRunning);
+    // A lost gate never holds: the boss waits.
+    auto* lost = Create("Lost", Level())->AddComponent<HeldCondition>();
+    rig.boss->MoveCondition = {lost, gate};
+    Object::DestroyImmediate(lost);
     gate->holds = true;
+    Step(5);
+    EXPECT_FALSE(rig.boss->_isRunning);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+    rig.boss->MoveCondition = {gate};
     Step();
     EXPECT_TRUE(rig.boss->_isRunning);
     EXPECT_TRUE(rig.mover->isRunning);

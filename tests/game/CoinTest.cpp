@@ -86,7 +86,7 @@ TEST_F(CoinTest, DroppedCoinsRestUntilTheLevelIsClearedThenFlyToTheCounterAndAdd
     Coins().SetAmount(10);
     coinTemplate->Amount.BaseValue = 2.9f; // two coins each
     int changes = 0;
-    Coins().OnAmountChanged.Add([&](int32_t) { ++changes; });
+    Coins().OnAmountChanged.AddListener([&](int32_t) { ++changes; });
     StartRun();
     EnemyRig rig = CreateEnemy({0.0f, 0.0f, 0.0f}, 3.0f);
     rig.enemy->isStationary = true;
@@ -197,7 +197,7 @@ TEST_F(CoinTest, EarningAddsTheTruncatedWorthUnlessTheBalanceWouldLeaveItsRange)
         }
         Coins().SetAmount(c.before);
         int changes = 0;
-        Coins().OnAmountChanged.Add([&](int32_t) { ++changes; });
+        Coins().OnAmountChanged.AddListener([&](int32_t) { ++changes; });
         coinTemplate->Amount.BaseValue = c.worth;
         Coin* coin = LoneCoin();
         coin->Earn();

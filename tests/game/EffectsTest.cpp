@@ -223,6 +223,24 @@ TEST_F(EffectsTest, AColourChangeIgnoresASecondCallAndStartsAgainFromTheMaterial
     ExpectColorNear(change->startColor, red);
 }
 
+TEST_F(EffectsTest, AnEffectWithoutWhatItChangesReportsThatOnceAndDoesNothing) {
+    auto* player = Create("Door")->AddComponent<AnimationPlayer>();
+    player->_stateName = "Open";
+    auto* change = Create("Enemy")->AddComponent<MaterialColorChange>();
+    change->changeTime = 0.2f;
+    Step();
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_NO_THROW(player->Play()) << "the event that called it goes on";
+        change->ChangeColor();
+        StepSeconds(0.3);
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 2) << "one report each";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "has no _animator"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "has no enemyMeshRenderer"));
+    EXPECT_FALSE(change->changeRoutine.IsRunning());
+}
+
 TEST_F(EffectsTest, TheJuiceControllerPlaysWhenEnabledAndPutsItsTargetBackWhenDisabled) {
     GameObject* hint = Create("Hint");
     hint->transform()->SetPosition(Vector3(2, 3, 0));

@@ -3,6 +3,8 @@
 
 #include "tests/game/EnemyFixture.h"
 
+#include "game/Game/Enemies/ProjectileEnemy.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/VectorMath.h"
 
@@ -180,6 +182,29 @@ TEST_F(EnemyTest, AnEnemyDefeatedBeforeItsFirstFrameStaysARagdoll) {
     EXPECT_EQ(rig.ragdoll->ragdollRbs.size(), 3u) << "the root's body and the two limbs";
     EXPECT_EQ(rig.ragdoll->ragdollColliders.size(), 2u);
     EXPECT_EQ(rig.ragdoll->objectColliders.size(), 2u);
+}
+
+// A missing entry in a gating list never holds, as in a level's win conditions and a player motion's.
+TEST_F(EnemyTest, AMissingMoveConditionNeverHolds) {
+    for (bool projectile : {false, true}) {
+        SCOPED_TRACE(projectile ? "projectile enemy" : "enemy");
+        ShowLevel({0.0f, 0.0f, -20.0f});
+        StartRun();
+        EnemyRig rig =
+            projectile ? CreateEnemy<ProjectileEnemy>({0.0f, 0.0f, 0.0f}) : CreateEnemy({0.0f, 0.0f, 0.0f});
+        if (projectile) static_cast<ProjectileEnemy*>(rig.enemy)->stopDistance = 5.0f;
+        auto* open = Create("Open", Level())->AddComponent<HeldCondition>();
+        auto* lost = Create("Lost", Level())->AddComponent<HeldCondition>();
+        rig.enemy->MoveCondition = {open, lost};
+        Object::DestroyImmediate(lost);
+        StepSeconds(1.0);
+        EXPECT_FALSE(rig.enemy->_isRunning);
+        EXPECT_FALSE(rig.mover->isRunning);
+        EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1) << "reported once";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "condition in MoveCondition"));
+        Restart();
+        log.Clear();
+    }
 }
 
 TEST_F(EnemyTest, MissingAuthoredReferencesAreReportedOnceAndSkipped) {

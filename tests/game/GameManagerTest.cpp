@@ -124,12 +124,24 @@ TEST_F(GameManagerTest, ProgressionEventsNameTheWorldAndTheStoredLevel) {
 }
 
 TEST_F(GameManagerTest, ALevelLeftDuringItsLevelEndWaitNeverAnnouncesItsResult) {
-    for (float leaveAfter : {0.0f, 1.0f, 2.7f}) {
-        SCOPED_TRACE(leaveAfter);
+    struct Case {
+        float leaveAfter;
+        bool next;
+    };
+    // At 2.9 s the wait ends under the change's fade-out, while the old level is still on screen; the
+    // stored level is then already the next one's.
+    for (const Case c :
+         {Case{0.0f, false}, Case{1.0f, false}, Case{2.7f, false}, Case{2.9f, false}, Case{2.9f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.leaveAfter << (c.next ? " next" : " restart"));
         Scene scene = Playing();
         scene.game->FinishLevel(true);
-        StepSeconds(leaveAfter);
-        scene.game->RestartLevel(); // a button or a debug key while the result is awaited
+        StepSeconds(c.leaveAfter);
+        // A button or a debug key while the result is awaited.
+        if (c.next) {
+            scene.game->NextLevel();
+        } else {
+            scene.game->RestartLevel();
+        }
         StepSeconds(5.0);
         EXPECT_EQ(LevelProbe::Count("L0:finished won"), 0);
         EXPECT_EQ(analytics.Count(ProgressionStatus::Complete), 0);

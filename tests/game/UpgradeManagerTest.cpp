@@ -185,6 +185,44 @@ TEST_F(UpgradeManagerTest, ARevertCountsTheRemainingStagesOnce) {
     EXPECT_EQ(round, 4);
 }
 
+// A revert switches off the reverted stage's entries only: another source's modifier under the same
+// identifier stays, nothing is added again (so purchase feedback does not play), and bringing the last
+// level back on its own adds nothing either.
+TEST_F(UpgradeManagerTest, ARevertTouchesOnlyWhatTheRevertedStageAdded) {
+    worthStages = {{Modifier("worth", 0, 0, 1, false), 1},
+                   {Modifier("worth", 0, 0, 2, false), 1},
+                   {Modifier("worth", 0, 0, 3, false), 1}};
+    StartWith(10);
+    Tallowmere::ModifierSystem::ModifierHandler& handler = *manager->ModifierHandler;
+    // Another source (an event bonus, say) added before the purchases, under the same identifier.
+    handler.AddModifier(Modifier("worth", 0, 0, 100, false), "Amount", "Coin");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(worth->TryApplyNextStage());
+    ASSERT_EQ(CoinWorth(), 107.0f);
+    int added = 0;
+    handler.OnModifierAdded.Add(
+        [&added](const std::string&, const std::string&, const Modifier&) { ++added; });
+
+    worth->BringBackLastUpgradeLevel();
+    EXPECT_EQ(CoinWorth(), 107.0f) << "every bought stage is on already";
+    worth->RevertCurrentStage(false);
+    EXPECT_EQ(CoinWorth(), 104.0f) << "the bonus and the first two stages stay";
+    worth->RevertCurrentStage(false);
+    worth->RevertCurrentStage(false);
+    EXPECT_EQ(CoinWorth(), 101.0f);
+    EXPECT_EQ(added, 0) << "a revert adds nothing";
+
+    // A unique stage refused because the other source holds that identifier uniquely: its revert leaves
+    // the other source's entry.
+    handler.AddModifier(Modifier("bonus", 0, 0, 50, true), "Amount", "Coin");
+    worthStages = {{Modifier("bonus", 0, 0, 1, true), 1}};
+    DefaultUpgrade* refused = MakeUpgrade("Refused", "Amount", "Coin", worthStages);
+    ASSERT_TRUE(refused->TryApplyNextStage());
+    EXPECT_EQ(CoinWorth(), 151.0f);
+    refused->RevertCurrentStage(false);
+    EXPECT_EQ(CoinWorth(), 151.0f);
+}
+
 TEST_F(UpgradeManagerTest, ARestartRestoresEveryStageAndTheBalanceWithoutCharging) {
     const std::pair<Order, const char*> orders[] = {
         {Order::HolderFirst, "holder created first"},

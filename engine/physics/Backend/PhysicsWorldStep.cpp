@@ -224,14 +224,18 @@ void PhysicsWorld::ApplyMovesAndForces(BodyState& b, float step) {
     if (rb.m_hasPendingForces) {
         rb.m_hasPendingForces = false;
         btRigidBody& body = *b.body;
-        btVector3 dv =
-            ToBt(rb.m_pendingAcceleration * step + rb.m_pendingVelocityChange) * body.getLinearFactor();
+        const float mass = rb.m_mass;
+        btVector3 dv = ToBt((rb.m_pendingForce / mass + rb.m_pendingAcceleration) * step +
+                            rb.m_pendingImpulse / mass + rb.m_pendingVelocityChange) *
+                       body.getLinearFactor();
         body.setLinearVelocity(body.getLinearVelocity() + dv);
         btVector3 angularImpulse = ToBt(rb.m_pendingTorque * step + rb.m_pendingAngularImpulse);
         btVector3 dw = body.getInvInertiaTensorWorld() * angularImpulse +
                        ToBt(rb.m_pendingAngularAcceleration * step + rb.m_pendingAngularVelocityChange);
         body.setAngularVelocity(body.getAngularVelocity() + dw * body.getAngularFactor());
+        rb.m_pendingForce = Vector3(0.0f);
         rb.m_pendingAcceleration = Vector3(0.0f);
+        rb.m_pendingImpulse = Vector3(0.0f);
         rb.m_pendingVelocityChange = Vector3(0.0f);
         rb.m_pendingTorque = Vector3(0.0f);
         rb.m_pendingAngularImpulse = Vector3(0.0f);

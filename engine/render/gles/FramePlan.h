@@ -24,8 +24,8 @@ struct InstanceData {
 };
 
 // A vertex of camera-facing and flat quads (sprites, particles, trails, text). `local` runs -1..1
-// across a quad; params: x mode (0 textured, 1 soft disc, 2 radial cone), y..w the cone's angle and
-// arcs.
+// across a quad; params: x mode (0 textured, 1 soft disc, 2 radial cone, 3 trail), y..w the cone's angle
+// and arcs; in mode 0, y how far the colour goes to white (a sprite's "_FlashAmount").
 struct DynamicVertex {
     Vector3 position{0.0f};
     Vector2 uv{0.0f};

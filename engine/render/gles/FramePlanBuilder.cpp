@@ -184,6 +184,9 @@ void FramePlanBuilder::AppendSprite(CameraPlan& cp, SpriteRenderer* sr) {
         static const uint32_t arc1 = MaterialPropertyBlock::PropertyToId("_Arc1");
         static const uint32_t arc2 = MaterialPropertyBlock::PropertyToId("_Arc2");
         params = Vector4(2.0f, sr->ResolvedFloat(angle), sr->ResolvedFloat(arc1), sr->ResolvedFloat(arc2));
+    } else {
+        static const uint32_t flash = MaterialPropertyBlock::PropertyToId("_FlashAmount");
+        params.y = Mathf::Clamp01(sr->ResolvedFloat(flash));
     }
     uint8_t color[4];
     PackColor(sr->color * sr->ResolvedColor(), color);

@@ -176,7 +176,9 @@ out vec4 o_color;
 void main() {
     vec4 color = v_color * texture(u_texture, v_uv);
     int mode = int(v_params.x + 0.5);
-    if (mode == 1) {
+    if (mode == 0) {
+        color.rgb = mix(color.rgb, vec3(1.0), v_params.y);
+    } else if (mode == 1) {
         float r = length(v_local);
         color.a *= 1.0 - smoothstep(0.3, 1.0, r);
     } else if (mode == 2) {

@@ -10,6 +10,7 @@ namespace Tallowmere::Core {
 
 void ResourceFloat::Reflect(Engine::TypeBuilder<ResourceFloat>& t) {
     t.Field("Range", &ResourceFloat::Range);
+    t.Field("OnAmountChanged", &ResourceFloat::OnAmountChanged);
     t.Property("_amount", &ResourceFloat::Amount, &ResourceFloat::SetAmount);
 }
 
@@ -22,7 +23,7 @@ void ResourceFloat::SetAmount(float value) {
     const float clamped = Range.Clamp(value);
     if (clamped == _amount) return;
     _amount = clamped;
-    OnAmountChanged.Raise(clamped);
+    OnAmountChanged.Invoke(clamped);
 }
 
 void ResourceFloat::Earn(float earning) {
@@ -48,7 +49,7 @@ bool ResourceFloat::TrySet(float target) {
 }
 
 void ResourceFloat::FireChangeEvent() {
-    OnAmountChanged.Raise(_amount);
+    OnAmountChanged.Invoke(_amount);
 }
 
 } // namespace Tallowmere::Core

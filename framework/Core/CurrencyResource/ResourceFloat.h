@@ -3,7 +3,7 @@
 #include "framework/Core/CurrencyResource/Resource.h"
 #include "framework/Core/CurrencyResource/ValueRange.h"
 
-#include "engine/core/Event.h"
+#include "engine/content/EventList.h"
 
 namespace Tallowmere::Engine {
 template <class T>
@@ -21,7 +21,8 @@ public:
     explicit ResourceFloat(ResourceType resourceType) : Resource(std::move(resourceType)) {}
 
     ValueRange<float> Range;
-    Engine::Event<float> OnAmountChanged;
+    // As ResourceInt's, with the new decimal amount.
+    Engine::EventList<float> OnAmountChanged;
 
     float Amount() const { return _amount; }
     // A value that is not finite is refused with a warning and changes nothing.

@@ -8,6 +8,7 @@ namespace Tallowmere::Core {
 
 void ResourceInt::Reflect(Engine::TypeBuilder<ResourceInt>& t) {
     t.Field("Range", &ResourceInt::Range);
+    t.Field("OnAmountChanged", &ResourceInt::OnAmountChanged);
     t.Property("_amount", &ResourceInt::Amount, &ResourceInt::SetAmount);
 }
 
@@ -15,7 +16,7 @@ void ResourceInt::SetAmount(int32_t value) {
     const int32_t clamped = Range.Clamp(value);
     if (clamped == _amount) return;
     _amount = clamped;
-    OnAmountChanged.Raise(clamped);
+    OnAmountChanged.Invoke(clamped);
 }
 
 void ResourceInt::Earn(int32_t earning) {
@@ -41,7 +42,7 @@ bool ResourceInt::TrySet(int32_t target) {
 }
 
 void ResourceInt::FireChangeEvent() {
-    OnAmountChanged.Raise(_amount);
+    OnAmountChanged.Invoke(_amount);
 }
 
 } // namespace Tallowmere::Core

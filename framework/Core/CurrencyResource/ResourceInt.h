@@ -3,7 +3,7 @@
 #include "framework/Core/CurrencyResource/Resource.h"
 #include "framework/Core/CurrencyResource/ValueRange.h"
 
-#include "engine/core/Event.h"
+#include "engine/content/EventList.h"
 
 #include <cstdint>
 
@@ -25,8 +25,9 @@ public:
 
     // A new resource forbids negative amounts and has no maximum.
     ValueRange<int32_t> Range;
-    // Raised with the new amount after every change; listeners see the new Amount().
-    Engine::Event<int32_t> OnAmountChanged;
+    // Raised with the new amount after every change: the calls bound in the scene, then the listeners
+    // code adds; all see the new Amount().
+    Engine::EventList<int32_t> OnAmountChanged;
 
     int32_t Amount() const { return _amount; }
     // Stores the value clamped to Range and raises OnAmountChanged, unless that equals the amount.

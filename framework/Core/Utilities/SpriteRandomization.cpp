@@ -1,10 +1,17 @@
 #include "framework/Core/Utilities/SpriteRandomization.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace Tallowmere::Core {
+
+void SpriteRandomization::Reflect(Engine::TypeBuilder<SpriteRandomization>& t) {
+    t.Field("_sprites", &SpriteRandomization::_sprites);
+    t.Field("_spriteRenderer", &SpriteRandomization::_spriteRenderer);
+    t.Method("RandomizeSprites", &SpriteRandomization::RandomizeSprites);
+}
 
 void SpriteRandomization::Awake() {
     if (!_spriteRenderer) _spriteRenderer = GetComponent<Engine::SpriteRenderer>();

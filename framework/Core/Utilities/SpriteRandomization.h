@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AssetPtr.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -8,13 +9,18 @@
 #include <memory>
 #include <vector>
 
+namespace Tallowmere::Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Tallowmere::Core {
 
 // Gives a sprite renderer one of several looks (grass tufts, rocks, debris) chosen uniformly with the
 // engine's random generator: when the object starts and on every RandomizeSprites().
 class SpriteRandomization final : public Engine::Component {
 public:
-    std::vector<std::shared_ptr<Engine::Sprite>> _sprites;
+    std::vector<Engine::AssetPtr<Engine::Sprite>> _sprites;
     // The renderer shown; the sprite renderer on this object when not set.
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
 
@@ -24,6 +30,8 @@ public:
 
     void Awake() override;
     void Start() override;
+
+    static void Reflect(Engine::TypeBuilder<SpriteRandomization>& t);
 };
 
 } // namespace Tallowmere::Core

@@ -5,6 +5,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/TextFormat.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tallowmere::Game {
@@ -16,11 +17,24 @@ void AddNumericModifier::Reflect(Engine::TypeBuilder<AddNumericModifier>& t) {
 }
 
 void AddNumericModifier::ActivateModifier() {
-    UpgradeManager::I->ModifierHandler->AddModifier(ModifierToAdd, ModifierType, ModifierTags);
+    ModifierSystem::ModifierHandler* handler = UpgradeManager::I->ModifierHandler.Get();
+    Activation activation{handler, ModifierToAdd, ModifierType, {}};
+    // Tag by tag, as the several-tags form adds, to know which containers took it.
+    for (const std::string& tag : ModifierTags)
+        if (handler->AddModifier(ModifierToAdd, ModifierType, tag)) activation.tags.push_back(tag);
+    m_activations.push_back(std::move(activation));
 }
 
 void AddNumericModifier::DeactivateModifier() {
-    UpgradeManager::I->ModifierHandler->RemoveModifier(ModifierToAdd);
+    ModifierSystem::ModifierHandler* handler = UpgradeManager::I->ModifierHandler.Get();
+    // Activations into a handler that is gone (an earlier scene's) have nothing left to take out.
+    std::erase_if(m_activations, [](const Activation& a) { return !a.handler; });
+    auto latest = std::find_if(m_activations.rbegin(), m_activations.rend(),
+                               [handler](const Activation& a) { return a.handler.Get() == handler; });
+    if (latest == m_activations.rend()) return;
+    for (const std::string& tag : latest->tags)
+        handler->RemoveAddedModifier(latest->modifier, latest->type, tag);
+    m_activations.erase(std::next(latest).base());
 }
 
 namespace {

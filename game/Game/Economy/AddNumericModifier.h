@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/ModifierSystem/Modifier.h"
+#include "framework/ModifierSystem/ModifierHandler.h"
 #include "framework/UpgradeSystem/ModifierUpgrade.h"
+
+#include "engine/core/Object.h"
 
 #include <span>
 #include <string>
@@ -15,7 +18,10 @@ class TypeBuilder;
 namespace Tallowmere::Game {
 
 // The game's modifier upgrade: while its stage is applied, ModifierToAdd sits in the upgrade manager's
-// global modifier handler under ModifierType and each of ModifierTags. A data asset.
+// global modifier handler under ModifierType and each of ModifierTags. A data asset, shared by every
+// stage that lists it; it remembers each activation (the handler and the containers that took the
+// modifier), so that a deactivation takes out exactly the entries the latest activation put in and none
+// of another source, even one that shares the identifier.
 class AddNumericModifier : public UpgradeSystem::ModifierUpgrade {
 public:
     ModifierSystem::Modifier ModifierToAdd;
@@ -24,7 +30,8 @@ public:
 
     // Adds ModifierToAdd to UpgradeManager::I's handler under the type and every tag.
     void ActivateModifier() override;
-    // Removes the earliest entry with ModifierToAdd's identifier from every container of that handler.
+    // Takes out of that handler the entries of this asset's latest activation there that is still in
+    // force; with none, touches nothing.
     void DeactivateModifier() override;
 
     // Fills the asset from one row of text cells: is-unique ("True" exactly), identifier, base addition,
@@ -34,6 +41,17 @@ public:
     void ApplyData(std::span<const std::string> data);
 
     static void Reflect(Engine::TypeBuilder<AddNumericModifier>& t);
+
+private:
+    // What one ActivateModifier put in: the modifier as it was then, under which type, and the tags
+    // whose containers took it (a unique modifier is refused where its identifier is already unique).
+    struct Activation {
+        Engine::Ref<ModifierSystem::ModifierHandler> handler;
+        ModifierSystem::Modifier modifier;
+        std::string type;
+        std::vector<std::string> tags;
+    };
+    std::vector<Activation> m_activations;
 };
 
 } // namespace Tallowmere::Game

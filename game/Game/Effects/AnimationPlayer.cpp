@@ -14,6 +14,7 @@ void AnimationPlayer::Reflect(Engine::TypeBuilder<AnimationPlayer>& t) {
 
 void AnimationPlayer::Play() {
     if (_isPlayed) return;
+    if (!m_missing.Check(static_cast<bool>(_animator), *this, "_animator", "nothing is played")) return;
     if (_playInFixedTime) {
         _animator->PlayInFixedTime(_stateName, -1, 0.0f);
     } else {

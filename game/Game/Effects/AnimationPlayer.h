@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -13,7 +15,8 @@ class TypeBuilder;
 
 namespace Tallowmere::Game {
 
-// Plays one animator state when an authored event asks, optionally only the first time.
+// Plays one animator state when an authored event asks, optionally only the first time. Without an
+// animator it reports that once and plays nothing, instead of failing the event that called it.
 class AnimationPlayer final : public Engine::Component {
 public:
     Engine::Ref<Engine::Animator> _animator;
@@ -27,6 +30,9 @@ public:
     void Play();
 
     static void Reflect(Engine::TypeBuilder<AnimationPlayer>& t);
+
+private:
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

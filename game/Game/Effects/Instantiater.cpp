@@ -20,7 +20,7 @@ using namespace Engine;
 
 void Instantiater::Instantiate() {
     if (!_template.IsSet()) return;
-    Transform* parent = _parentTransform ? _parentTransform.Get() : LevelScope::ActiveLevelObject();
+    Transform* parent = _parentTransform ? _parentTransform.Get() : LevelScope::SpawnParentOf(this);
     GameObject* copy = Engine::Instantiate(_template, parent);
     if (copy) copy->transform()->SetPosition(transform()->Position());
     if (_destroyAfterwards) Object::Destroy(gameObject(), _destroyAfterSeconds);

@@ -13,12 +13,13 @@ class TypeBuilder;
 namespace Tallowmere::Game {
 
 // Spawns a copy of its template at its own position when an authored event asks, under the given
-// parent or else under the active level (so that the copy goes with the level), and can remove itself
-// afterwards.
+// parent or else under the level it lies in (so that the copy goes with that level, also when it spawns
+// during a level change's fade-out), and can remove itself afterwards.
 class Instantiater final : public Engine::Component {
 public:
     Engine::TemplateRef<> _template;
-    // Optional; the active level's object when absent.
+    // Optional; the level the instantiater lies in when absent (the level being played for one outside
+    // every level).
     Engine::Ref<Engine::Transform> _parentTransform;
     bool _destroyAfterwards = false;
     // Seconds of game time after the spawn before this object is destroyed.

@@ -22,6 +22,9 @@ void MaterialColorChange::Start() {
 
 void MaterialColorChange::ChangeColor() {
     if (changeRoutine.IsRunning()) return;
+    if (!m_missing.Check(static_cast<bool>(enemyMeshRenderer), *this, "enemyMeshRenderer",
+                         "no colour is changed"))
+        return;
     changeRoutine = StartSequence(ChangeRoutine());
 }
 

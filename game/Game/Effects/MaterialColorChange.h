@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Game/Common/MissingReferenceLog.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
@@ -17,7 +19,7 @@ namespace Tallowmere::Game {
 // Fades one renderer's colour (an enemy's body) from its material's colour to endColor over changeTime
 // seconds of game time, through the renderer's own property block ("_BaseColor" and "_Color"): the
 // shared material is never changed. A change asked for while one runs is ignored; every new change
-// starts from the material's colour again.
+// starts from the material's colour again. Without a renderer it reports that once and changes nothing.
 class MaterialColorChange final : public Engine::Component {
 public:
     Engine::Ref<Engine::Renderer> enemyMeshRenderer;
@@ -37,6 +39,8 @@ public:
 private:
     Engine::Sequence ChangeRoutine();
     void SetColor(const Engine::Color& color);
+
+    MissingReferenceLog m_missing;
 };
 
 } // namespace Tallowmere::Game

@@ -33,7 +33,7 @@ void SpawnerLevelBehaviour::Update() {
 
 void SpawnerLevelBehaviour::Spawn() {
     if (!_spawnTemplate.IsSet()) return;
-    GameObject* copy = Engine::Instantiate(_spawnTemplate, LevelScope::ActiveLevelObject());
+    GameObject* copy = Engine::Instantiate(_spawnTemplate, LevelScope::SpawnParentOf(this));
     if (copy) copy->transform()->SetPosition(transform()->Position());
 }
 

@@ -34,7 +34,8 @@ void BossScript::Update() {
     // A dead boss never starts running.
     if (_isRunning || isStationary || m_dead) return;
     if (!LevelScope::IsInRun()) return;
-    if (!Condition::AllHold(MoveCondition)) return;
+    if (!Condition::AllHold(MoveCondition, m_missing, *this, "condition in MoveCondition", "it never runs"))
+        return;
     StartBoss();
 }
 

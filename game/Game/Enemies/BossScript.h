@@ -41,7 +41,8 @@ public:
     Engine::EventList<> OnDeath;
     // Never starts running.
     bool isStationary = false;
-    // All must hold before running starts; an empty list always holds.
+    // All must hold before running starts; an empty list always holds, a missing entry never
+    // does.
     std::vector<Engine::Ref<Condition>> MoveCondition;
 
     // Earliest game time of the next counted hit.

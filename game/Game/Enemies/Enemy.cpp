@@ -52,7 +52,8 @@ void Enemy::Update() {
     // ragdoll once its conditions held).
     if (_isRunning || isStationary || _isDead) return;
     if (!LevelScope::IsInRun()) return;
-    if (!Condition::AllHold(MoveCondition)) return;
+    if (!Condition::AllHold(MoveCondition, m_missing, *this, "condition in MoveCondition", "it never runs"))
+        return;
     EnemyStart();
 }
 

@@ -45,7 +45,8 @@ public:
     Engine::Ref<Engine::Animator> enemyAnimator;
     // Never starts running.
     bool isStationary = false;
-    // All must hold before the enemy starts running; an empty list always holds.
+    // All must hold before the enemy starts running; an empty list always holds, a missing entry never
+    // does.
     std::vector<Engine::Ref<Condition>> MoveCondition;
     // Distance to the player's feet at which the attack is played.
     float _attackDistance = 5.0f;

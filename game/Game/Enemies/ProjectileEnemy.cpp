@@ -34,7 +34,10 @@ const uint32_t kThrow = Engine::Animator::StringToHash("Throw");
 void ProjectileEnemy::Update() {
     // Dead: no more running or throwing (the ragdoll would otherwise be pushed on and throw knives).
     if (_isDead) return;
-    if (!LevelScope::IsInRun() || !Condition::AllHold(MoveCondition)) return;
+    if (!LevelScope::IsInRun()) return;
+    if (!Condition::AllHold(MoveCondition, m_missing, *this, "condition in MoveCondition",
+                            "it never runs or throws"))
+        return;
     t += Engine::Time::DeltaTime();
     if (t >= projectileFrequency) {
         if (m_missing.Check(static_cast<bool>(enemyAnimator), *this, "enemyAnimator",

@@ -2,6 +2,7 @@
 
 #include "game/Game/Economy/UpgradeManager.h"
 
+#include "framework/Core/BetterWaitForSeconds.h"
 #include "framework/Core/CurrencyResource/GameResourceHolder.h"
 #include "framework/Core/DebugManager.h"
 #include "framework/Core/InputManager.h"
@@ -62,13 +63,16 @@ void GameManager::FinishLevel(bool success) {
     if (IsLevelChangePending()) return;
     m_gameState = GameStates::RunEnding;
     Engine::Log::Info(std::string("level ") + (success ? "True" : "False"), this);
-    m_levelEnd = StartSequence(LevelEnd(success));
+    m_levelEnd = StartSequence(LevelEnd(success, ActiveLevel()));
     LevelBehaviour::TriggerBeforeLevelFinished();
 }
 
-Engine::Sequence GameManager::LevelEnd(bool success) {
+Engine::Sequence GameManager::LevelEnd(bool success, Engine::Ref<Core::LevelBase> decided) {
     if (Core::InputManager::I) Core::InputManager::I->CanGetInput = false;
-    co_await Engine::WaitRealSeconds{LevelEndTime};
+    co_await Core::BetterWaitForSeconds::WaitRealtime(LevelEndTime);
+    // A change asked for in the last moments of the wait is still fading the decided level out: its result
+    // would show under the fade and reach analytics under the name of the level that replaces it.
+    if (IsLevelChangePending() || ActiveLevel() != decided.Get()) co_return;
     Engine::Log::Info("FinishLevel called", this);
     GameManagerBase::FinishLevel(success);
 }

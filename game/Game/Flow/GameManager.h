@@ -17,8 +17,9 @@ namespace Tallowmere::Game {
 // run), the level-end wait of LevelEndTime seconds of real time before the result is announced, the saves
 // at level boundaries (coins when a level is initialized; upgrades, then coins when it starts; the whole
 // store when the app is paused) and the analytics progression events. A decision while a level change is
-// under way is ignored, and closing a level stops its level-end wait, so no result reaches the level
-// after it. The main scene's GameManagerBase::I.
+// under way is ignored, a result is announced only for the level that is still being played and never
+// while a change is under way, and closing a level stops its level-end wait, so no result reaches the
+// level after it. The main scene's GameManagerBase::I.
 class GameManager : public Core::GameManagerBase {
 public:
     // Seconds of real time between the decision of a level and the level-finished event.
@@ -54,7 +55,9 @@ public:
     static void Reflect(Engine::TypeBuilder<GameManager>& t);
 
 private:
-    Engine::Sequence LevelEnd(bool success);
+    // The wait, then level finished for `decided` if it is still the level being played and no change is
+    // under way.
+    Engine::Sequence LevelEnd(bool success, Engine::Ref<Core::LevelBase> decided);
 
     GameStates m_gameState = GameStates::Initialized;
     Engine::SequenceHandle m_levelEnd;

@@ -21,14 +21,8 @@ void Level::Update() {
 }
 
 bool Level::AllWinConditionsHold() {
-    for (const auto& condition : LevelWinCondition) {
-        if (!condition) {
-            m_missing.Report(*this, "condition in LevelWinCondition", "the level cannot be won");
-            return false;
-        }
-        if (!condition->Evaluate()) return false;
-    }
-    return true;
+    return Condition::AllHold(LevelWinCondition, m_missing, *this, "condition in LevelWinCondition",
+                              "the level cannot be won");
 }
 
 } // namespace Tallowmere::Game

@@ -7,9 +7,9 @@
 // leaves with its level. There are two answers, the same object except during a level change:
 // - SpawnParentOf(spawner): the level the spawner lies in (found above it); for a spawner outside every
 //   level (the player's hammers, the main scene's rig), the level being played. The hammers, their
-//   explosions and impact particles and the coins go there.
-// - ActiveLevelObject(): the game manager's active level. The authored template spawners (Instantiater
-//   without a parent of its own, SpawnerLevelBehaviour) put their copies there.
+//   explosions and impact particles, the coins and the authored template spawners (Instantiater without
+//   a parent of its own, SpawnerLevelBehaviour) put what they make there.
+// - ActiveLevelObject(): the game manager's active level.
 // They differ during the fade-out of a level change: the active level is then already the next one,
 // instantiated but still inactive, while the old one is still on screen and still played. A coin, a
 // hammer or an explosion of the old level made in that time belongs to the old level; parented to the

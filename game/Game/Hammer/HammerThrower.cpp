@@ -102,9 +102,10 @@ void HammerThrower::LoadUpgrade() {
 
 void HammerThrower::OnLevelStarted() {
     LevelBehaviour::OnLevelStarted();
-    // A thrower that missed the level-initialized loading (no loader in the scene, or one that heard the
-    // event before this level came to life) chooses its hammer now.
-    if (!_hammerScript) LoadUpgrade();
+    // The model is chosen again as the run starts, whatever the level-initialized loading did: a hammer
+    // bought on this start screen is then in the hand, and so is the model of a thrower that missed that
+    // loading (no loader in the scene, or one that heard the event before this level came to life).
+    LoadUpgrade();
     if (!_hammerScript) {
         m_missing.Report(*this, "hammer", "it cannot throw");
         return;

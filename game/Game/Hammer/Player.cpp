@@ -150,6 +150,7 @@ void Player::ThrowHammer() {
         thrower->Throw();
         Hammer* hammer = thrower->HammerScript();
         HammerThrown.Raise(hammer ? hammer->gameObject() : nullptr);
+        OnAnyHammerThrown.Raise();
         Deselect();
     }
     Engine::Time::SetTimeScale(1.0f);

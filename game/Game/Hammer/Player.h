@@ -46,6 +46,9 @@ public:
     Engine::Event<Engine::GameObject*> HammerThrown;
     // Any of the player's throwers caught its hammer.
     Engine::Event<> HammerCaught;
+    // Class-wide: raised right after HammerThrown of any player, for listeners outside the level (the
+    // start screen's aiming hint goes once the player has thrown).
+    static inline Engine::Event<> OnAnyHammerThrown;
 
     // The class-wide pose, written by the live player: the position each physics step, the rest each
     // frame. The same values as Core::PlayerPose, under the player's own names.

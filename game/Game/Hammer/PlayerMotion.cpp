@@ -2,6 +2,8 @@
 
 #include "game/Game/Hammer/Player.h"
 
+#include "framework/Core/BetterWaitForSeconds.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
@@ -31,14 +33,8 @@ void PlayerMotion::OnLevelInitialized() {
 }
 
 bool PlayerMotion::AllConditionsMet() {
-    for (const auto& condition : MotionConditions) {
-        if (!condition) {
-            m_missing.Report(*this, "condition in MotionConditions", "the motion waits");
-            return false;
-        }
-        if (!condition->Evaluate()) return false;
-    }
-    return true;
+    return Condition::AllHold(MotionConditions, m_missing, *this, "condition in MotionConditions",
+                              "the motion never plays");
 }
 
 void PlayerMotion::TryPlay() {
@@ -48,7 +44,7 @@ void PlayerMotion::TryPlay() {
 }
 
 Engine::Sequence PlayerMotion::Motion() {
-    co_await Engine::WaitSeconds{kMotionDelay};
+    co_await Core::BetterWaitForSeconds::Wait(kMotionDelay);
     if (!_player) m_missing.Report(*this, "player", "throwing is not locked");
     if (!_canThrowHammer && _player) _player->CanThrowHammer = false;
     Engine::Time::SetTimeScale(1.0f);
@@ -58,7 +54,7 @@ Engine::Sequence PlayerMotion::Motion() {
         m_missing.Report(*this, "player animator", "no animation is played");
     }
     Engine::Log::Info("play motion", this);
-    co_await Engine::WaitSeconds{_motionTime};
+    co_await Core::BetterWaitForSeconds::Wait(_motionTime);
     if (_player) _player->CanThrowHammer = true;
 }
 

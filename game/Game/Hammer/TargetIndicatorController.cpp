@@ -8,6 +8,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tallowmere::Game {
@@ -35,8 +36,15 @@ Engine::Vector2 TargetIndicatorController::GetOffsetTouchPos() {
     return OffsetTouchPos;
 }
 
+Engine::Vector2 TargetIndicatorController::OffsetInPixels() const {
+    const Engine::Component* anchor =
+        TargetIndicator ? static_cast<const Engine::Component*>(TargetIndicator.Get()) : this;
+    const auto* canvas = anchor->GetComponentInParent<Engine::Canvas>();
+    return offset * (canvas ? canvas->ScaleFactor() : 1.0f);
+}
+
 void TargetIndicatorController::Start() {
-    staticOffset = offset;
+    staticOffset = OffsetInPixels();
     if (Core::InputManager* input = Core::InputManager::I.Get()) {
         input->OnTouchDown.Add(this, &TargetIndicatorController::TargetIndicatorOn);
         input->OnTouchUp.Add(this, &TargetIndicatorController::TargetIndicatorOff);
@@ -64,12 +72,22 @@ void TargetIndicatorController::PlaceIndicator(const Engine::Vector2& screenPoin
     TargetIndicator->transform()->SetPosition(Engine::Vector3(screenPoint, 0.0f));
 }
 
-void TargetIndicatorController::Update() {
-    if (overrideOffset) {
-        PlaceIndicator(overridePosition);
+void TargetIndicatorController::PlaceOnStartScreen() {
+    if (!TargetIndicator) {
+        m_missing.Report(*this, "TargetIndicator", "no marker is shown");
         return;
     }
-    OffsetTouchPos = CurrentTouchPos() + offset;
+    TargetIndicator->SetAnchoredPosition(overridePosition);
+}
+
+void TargetIndicatorController::Update() {
+    // The screen may have changed size (a window resized, a phone turned).
+    staticOffset = OffsetInPixels();
+    if (overrideOffset) {
+        PlaceOnStartScreen();
+        return;
+    }
+    OffsetTouchPos = CurrentTouchPos() + staticOffset;
     PlaceIndicator(OffsetTouchPos);
 }
 
@@ -81,7 +99,7 @@ void TargetIndicatorController::OnLevelInitialized() {
     } else {
         m_missing.Report(*this, "scaleChangeLooped", "the marker does not pulse");
     }
-    PlaceIndicator(overridePosition);
+    PlaceOnStartScreen();
 }
 
 void TargetIndicatorController::OnLevelStarted() {

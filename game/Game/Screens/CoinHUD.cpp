@@ -31,7 +31,8 @@ void CoinHUD::OnLevelInitialized() {
     if (!_resource) return;
     // The scene cannot bind the resource's change event (a code event), so the counter follows it
     // itself; otherwise the label would keep the balance of the level start.
-    m_following = _resource->OnAmountChanged.Add([this](int32_t amount) { AmountChanged(amount); }, this);
+    m_following =
+        _resource->OnAmountChanged.AddListener([this](int32_t amount) { AmountChanged(amount); }, this);
     Show(_resource->Amount());
 }
 
@@ -54,7 +55,7 @@ void CoinHUD::AmountChanged(int32_t) {
 
 void CoinHUD::StopFollowing() {
     if (Core::ResourceInt* resource = Resource(); resource && m_following)
-        resource->OnAmountChanged.Remove(m_following);
+        resource->OnAmountChanged.RemoveListener(m_following);
     m_following = {};
 }
 

@@ -1,6 +1,7 @@
 #include "game/Game/Screens/GameStartScript.h"
 
 #include "game/Game/Flow/GameManager.h"
+#include "game/Game/Hammer/Player.h"
 
 #include "framework/Core/InputManager.h"
 #include "framework/Core/LevelManager.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RaycastResult.h"
@@ -32,11 +34,23 @@ void GameStartScript::Awake() {
     // The event system usually has an object of its own rather than sitting above the canvas.
     m_EventSystem = GetComponentInParent<Engine::EventSystem>();
     if (!m_EventSystem) m_EventSystem = Engine::EventSystem::Current();
+    Player::OnAnyHammerThrown.Add(this, &GameStartScript::PlayerThrew);
+}
+
+void GameStartScript::OnDestroy() {
+    Player::OnAnyHammerThrown.Remove(this, &GameStartScript::PlayerThrew);
+    LevelBehaviour::OnDestroy();
+}
+
+void GameStartScript::PlayerThrew() {
+    m_playerHasThrown = true;
+    if (_holdToAimText) _holdToAimText->SetActive(false);
 }
 
 void GameStartScript::OnLevelInitialized() {
     LevelBehaviour::OnLevelInitialized();
     gameStarted = false;
+    if (_holdToAimText) _holdToAimText->SetActive(false);
     if (canvasActivator) {
         canvasActivator->CanvasActivation(true);
     } else {
@@ -60,18 +74,39 @@ void GameStartScript::Update() {
     if (!wentDown) return;
 
     std::vector<Engine::RaycastResult> hits;
-    if (m_Raycaster) {
+    if (!m_Raycaster)
+        m_missing.Report(*this, "UI ray caster", "taps on the start screen's buttons start the run");
+    // Every canvas that takes touches, so that a screen drawn over the start screen is seen as well.
+    if (m_EventSystem) {
+        m_EventSystem->RaycastAll(PointerPosition(), hits);
+    } else if (m_Raycaster) {
         m_Raycaster->Raycast(PointerPosition(), hits);
-    } else {
-        m_missing.Report(*this, "UI ray caster", "every tap starts the run, also one on a button");
     }
     for (const Engine::RaycastResult& hit : hits) {
         if (!hit.gameObject) continue;
         Engine::Log::Info("Hit " + hit.gameObject->Name(), this);
-        // The tap belongs to that button.
-        if (hit.gameObject->GetComponent<Engine::Button>()) return;
+        if (TakesTheTap(*hit.gameObject)) return;
     }
     StartGame();
+}
+
+bool GameStartScript::TakesTheTap(const Engine::GameObject& element) const {
+    // The tap belongs to that button.
+    if (element.GetComponent<Engine::Button>()) return true;
+    const Engine::Transform* screen = canvasActivator && canvasActivator->startCanvas
+                                          ? canvasActivator->startCanvas->transform()
+                                          : transform();
+    const Engine::Transform* panel = _upgradeParent ? _upgradeParent->transform() : nullptr;
+    for (const Engine::Transform* t = element.transform(); t; t = t->Parent()) {
+        // Between two cards is still the panel's.
+        if (t == panel) return true;
+        if (t == screen) return false;
+        // A part that stays when the start screen hides is a screen of its own over it.
+        const auto* group = t->gameObject()->GetComponent<Engine::CanvasGroup>();
+        if (group && group->IsEnabled() && group->ignoreParentGroups) return true;
+    }
+    // Not on the start screen at all: another canvas over it.
+    return true;
 }
 
 void GameStartScript::StartGame() {
@@ -79,7 +114,7 @@ void GameStartScript::StartGame() {
     gameStarted = true;
     if (Core::InputManager::I) Core::InputManager::I->CanGetInput = true;
     if (_upgradeParent) _upgradeParent->SetActive(false);
-    if (_holdToAimText) _holdToAimText->SetActive(true);
+    if (_holdToAimText) _holdToAimText->SetActive(!m_playerHasThrown);
     if (canvasActivator) canvasActivator->CanvasActivation(false);
     if (GameManager* game = GameManager::Current()) {
         game->StateChanger(GameStates::InRun);

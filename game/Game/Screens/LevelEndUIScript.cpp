@@ -52,7 +52,7 @@ void LevelEndUIScript::OnLevelStarted() {
         if (countCoinsEarned) {
             m_counted = coins;
             m_lastCoinAmount = coins->Amount();
-            coins->OnAmountChanged.Add(this, &LevelEndUIScript::OnCoinsChanged);
+            coins->OnAmountChanged.AddListener(this, &LevelEndUIScript::OnCoinsChanged);
         }
     }
 }
@@ -65,7 +65,8 @@ void LevelEndUIScript::OnCoinsChanged(int32_t amount) {
 
 void LevelEndUIScript::StopCountingCoins() {
     // The resource lives as long as its holder.
-    if (m_counted && m_holder) m_counted->OnAmountChanged.Remove(this, &LevelEndUIScript::OnCoinsChanged);
+    if (m_counted && m_holder)
+        m_counted->OnAmountChanged.RemoveListener(this, &LevelEndUIScript::OnCoinsChanged);
     m_counted = nullptr;
 }
 

@@ -159,5 +159,47 @@ TEST_F(EventListTest, AnEventOfAnotherKindStillReachesItsListenersAndArgumentFre
     EXPECT_EQ(seen, (Range{2, 3}));
 }
 
+// Changes its own event list while a raise walks it, then reads its argument (which lives in the call).
+class Rewirer : public Component {
+public:
+    EventList<> list;
+    std::vector<std::string> calls;
+
+    void Rewire(const std::string& how) {
+        if (how == "clear") {
+            list.Calls().clear();
+        } else {
+            for (int i = 0; i < 32; ++i)
+                list.AddCall(EventCall::Bind(this, "Ping"));
+        }
+        calls.push_back("Rewire " + how);
+    }
+    void Ping() { calls.push_back("Ping"); }
+
+    static void Reflect(TypeBuilder<Rewirer>& t) {
+        t.Method("Rewire", &Rewirer::Rewire);
+        t.Method("Ping", &Rewirer::Ping);
+    }
+};
+
+TEST_F(EventListTest, ACallThatClearsOrExtendsItsListDuringTheRaise) {
+    // The probe: the call's own argument and the rest of the walk were freed under it. A raise walks the
+    // calls as they stood when it began; the change counts from the next raise.
+    TypeRegistry::Global().Register<Rewirer, Component>();
+    struct Case {
+        const char* how;
+        size_t callsAfter;
+    } cases[] = {{"clear", 0}, {"extend", 34}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto* rewirer = Create("Rewirer")->AddComponent<Rewirer>();
+        rewirer->list.AddCall(EventCall::Bind(rewirer, "Rewire", std::string(c.how)));
+        rewirer->list.AddCall(EventCall::Bind(rewirer, "Ping"));
+        rewirer->list.Invoke();
+        EXPECT_EQ(rewirer->calls, (std::vector<std::string>{std::string("Rewire ") + c.how, "Ping"}));
+        EXPECT_EQ(rewirer->list.Calls().size(), c.callsAfter);
+    }
+}
+
 } // namespace
 } // namespace Tallowmere::Testing

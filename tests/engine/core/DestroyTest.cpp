@@ -1,5 +1,6 @@
 #include "tests/support/WorldFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,14 @@ using Tallowmere::Testing::WorldFixture;
 namespace {
 
 std::vector<std::string> g_calls;
+std::vector<std::string> g_enables; // apart, so that the lists of the other tests stay short
 
 class Counter : public Component {
 public:
     std::string label;
     int updates = 0;
     void Update() override { ++updates; }
+    void OnEnable() override { g_enables.push_back(label); }
     void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
     void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
 };
@@ -137,6 +140,73 @@ TEST_F(DestroyTest, OnDestroyRunsOnlyForComponentsThatAwoke) {
     Object::Destroy(object);
     Step();
     EXPECT_TRUE(g_calls.empty());
+}
+
+// Moves its object's first child out to the root from one of its destroy handlers.
+class Evacuator : public Component {
+public:
+    bool inOnDisable = false;
+    void OnDisable() override {
+        if (inOnDisable) Evacuate();
+    }
+    void OnDestroy() override {
+        if (!inOnDisable) Evacuate();
+    }
+    void Evacuate() {
+        if (transform()->ChildCount() > 0) transform()->GetChild(0)->SetParent(nullptr);
+    }
+};
+
+TEST_F(DestroyTest, AChildMovedOutWhileItsParentIsDestroyedIsDestroyedToo) {
+    // The probe: the parent's destroy handler moves the child out; the child stayed active, flagged as
+    // destroyed, never updated and never destroyed.
+    struct Case {
+        const char* name;
+        bool inOnDisable;
+        bool immediate;
+    } cases[] = {{"OnDestroy, end of frame", false, false},
+                 {"OnDisable, end of frame", true, false},
+                 {"OnDestroy, at once", false, true},
+                 {"OnDisable, at once", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        g_enables.clear();
+        GameObject* parent = Create("Parent");
+        parent->AddComponent<Evacuator>()->inOnDisable = c.inOnDisable;
+        GameObject* child = Create("Child", parent->transform());
+        auto* counter = child->AddComponent<Counter>();
+        counter->label = "child";
+        Ref<GameObject> childRef = child;
+        Step();
+        if (c.immediate) {
+            Object::DestroyImmediate(parent);
+            EXPECT_FALSE(childRef) << "gone at once, like its parent";
+        } else {
+            Object::Destroy(parent);
+        }
+        Step();
+        EXPECT_FALSE(childRef);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.OnDestroy"), 1);
+        // The child's counter is the only one that counts enables (the first came before its label).
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.OnDisable"),
+                  static_cast<std::ptrdiff_t>(g_enables.size()))
+            << "every enable is matched by a disable";
+        EXPECT_EQ(world->Roots().size(), 0u);
+    }
+}
+
+TEST_F(DestroyTest, AChildMovedOutAfterItsParentsDestructionWasRequestedGoesWithIt) {
+    GameObject* parent = Create("Parent");
+    GameObject* child = Create("Child", parent->transform());
+    child->AddComponent<Counter>()->label = "child";
+    Ref<GameObject> childRef = child;
+    Step();
+    Object::Destroy(parent);
+    child->transform()->SetParent(nullptr);
+    Step();
+    EXPECT_FALSE(childRef) << "its destruction was requested with its parent's";
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
 }
 
 TEST_F(DestroyTest, ShutdownEndsEveryObject) {

@@ -83,6 +83,22 @@ TEST_F(EventTest, DestroyedSubscriberIsSkippedAndDropped) {
     EXPECT_EQ(e.Count(), 1);
 }
 
+TEST_F(EventTest, SubscribingAnObjectAlreadyDestroyedAtOnceNeverCallsIt) {
+    // The probe: the subscriber was destroyed with DestroyImmediate before it subscribed, and the event
+    // is raised after its memory went at the end of the frame.
+    Event<int> e;
+    Listener* gone = MakeListener("gone");
+    Object::DestroyImmediate(gone->gameObject());
+    e.Add(gone, &Listener::OnPing);
+    int ownedCalls = 0;
+    e.Add([&](int) { ++ownedCalls; }, gone);
+    EXPECT_EQ(e.Count(), 0);
+    Step();
+    e.Raise(4);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(ownedCalls, 0);
+}
+
 TEST_F(EventTest, ClassWideEventsPlainSubscribersTokensAndEmptyRaise) {
     static Event<int> classWide;
     classWide.Raise(3); // no subscribers: nothing happens

@@ -1,5 +1,7 @@
 #include "tests/support/WorldFixture.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,21 @@ TEST_F(LifeCycleTest, ExceptionInAHandlerIsLoggedWithObjectAndComponentAndTheFra
     Step();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in Update of Thrower on 'Bad': boom"));
     EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "good.Update"), g_calls.end());
+}
+
+TEST_F(LifeCycleTest, AModuleThatThrowsAnythingIsLoggedAndTheFrameGoesOn) {
+    // An engine module (physics, animation, drawing) is a boundary like a handler, for any thrown type.
+    class ThrowingModule : public WorldModule {
+    public:
+        void Animate(World&, float, float) override { throw 42; }
+    };
+    world->AddModule(std::make_unique<ThrowingModule>());
+    AddRecorder(Create("After"), "after");
+    EXPECT_NO_THROW(Step());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in animation of"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ThrowingModule: unknown exception"));
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "after.LateUpdate"), g_calls.end())
+        << "the steps after the animators ran";
 }
 
 TEST_F(LifeCycleTest, AbsentReferenceDereferenceEndsOnlyThatHandler) {

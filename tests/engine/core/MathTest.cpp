@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace Tallowmere::Engine;
 
@@ -123,6 +124,49 @@ TEST(MathfTest, NumberHelpers) {
     EXPECT_NEAR(Mathf::DeltaAngle(10, 350), -20.0f, 1e-4f);
     EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
+}
+
+TEST(MathfTest, ConversionsToIntSaturateAndReadNotANumberAsZero) {
+    // The probe: 1e20 converted to int is undefined behaviour (the sanitizers report it).
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        float value;
+        int round, floor, ceil;
+    } cases[] = {{2.5f, 2, 2, 3},
+                 {-2.5f, -2, -3, -2},
+                 {1e20f, kMax, kMax, kMax},
+                 {-1e20f, kMin, kMin, kMin},
+                 {inf, kMax, kMax, kMax},
+                 {-inf, kMin, kMin, kMin},
+                 {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
+                 {2147483520.0f, 2147483520, 2147483520, 2147483520}, // the largest float below 2^31
+                 {2147483648.0f, kMax, kMax, kMax},
+                 {-2147483648.0f, kMin, kMin, kMin}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Mathf::RoundToInt(c.value), c.round);
+        EXPECT_EQ(Mathf::FloorToInt(c.value), c.floor);
+        EXPECT_EQ(Mathf::CeilToInt(c.value), c.ceil);
+    }
+}
+
+TEST(NoiseTest, FarAndNonFiniteInputsGiveANumberInRange) {
+    const double inputs[] = {1e20,
+                             -1e20,
+                             1e300,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (double x : inputs) {
+        SCOPED_TRACE(x);
+        for (float v : {Mathf::PerlinNoise(x, 0.5), Mathf::PerlinNoise(0.5, x), Mathf::PerlinNoise(x, x)}) {
+            EXPECT_TRUE(std::isfinite(v));
+            EXPECT_GE(v, -0.05f);
+            EXPECT_LE(v, 1.05f);
+        }
+    }
 }
 
 TEST(NoiseTest, DeterministicAboutZeroToOneAndSmoothFarOut) {

@@ -1,5 +1,6 @@
 #include "tests/support/WorldFixture.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,94 @@ TEST_F(SequenceTest, CustomWaitIsAskedOnceAFrame) {
     Step();
     EXPECT_TRUE(w->done);
     EXPECT_EQ(w->wait.asked, 3);
+}
+
+// A custom wait that throws what it is given on its first ask.
+template <class E>
+class ThrowingWait : public CustomWait {
+public:
+    explicit ThrowingWait(E error) : m_error(std::move(error)) {}
+    bool KeepWaiting() override { throw m_error; }
+
+private:
+    E m_error;
+};
+
+struct NotAStandardError {};
+
+// A world task (no component) that waits on `wait`; `ended` says whether it went past the wait.
+Sequence WaitOn(CustomWait& wait, bool& ended) {
+    co_await wait;
+    ended = true;
+}
+
+TEST_F(SequenceTest, AWaitThatThrowsEndsAWorldTaskWithALogLine) {
+    ThrowingWait<std::runtime_error> wait(std::runtime_error("the wait failed"));
+    bool ended = false;
+    SequenceHandle h = world->StartTask(WaitOn(wait, ended));
+    Step();
+    EXPECT_TRUE(h.IsFinished());
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the wait failed"));
+}
+
+TEST_F(SequenceTest, ExceptionsOfAnyTypeStopAtTheHandlerBoundary) {
+    // Thrown values that are not std::exception: from a component's wait, a world task's wait and a
+    // delayed call with no owner. Each is logged and the frame goes on to its next steps.
+    class Late : public Component {
+    public:
+        int lateUpdates = 0;
+        void LateUpdate() override { ++lateUpdates; }
+    };
+    auto* late = Create("Late")->AddComponent<Late>();
+    Step();
+    ThrowingWait<NotAStandardError> ownedWait{NotAStandardError{}};
+    ThrowingWait<int> taskWait{7};
+    class Owner : public Component {
+    public:
+        CustomWait* wait = nullptr;
+        Sequence Run() { co_await *wait; }
+    };
+    auto* owner = Create("Owner")->AddComponent<Owner>();
+    owner->wait = &ownedWait;
+    SequenceHandle owned = owner->StartSequence(owner->Run());
+    bool ended = false;
+    SequenceHandle task = world->StartTask(WaitOn(taskWait, ended));
+    world->Scheduler().Invoke(
+        nullptr, [] { throw NotAStandardError{}; }, 0.0f, false);
+    int lateBefore = late->lateUpdates;
+    EXPECT_NO_THROW(Step());
+    EXPECT_EQ(late->lateUpdates, lateBefore + 1) << "the frame went on";
+    EXPECT_TRUE(owned.IsFinished());
+    EXPECT_TRUE(task.IsFinished());
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Owner"));
+}
+
+TEST_F(SequenceTest, DelayedCallsThatExtendOrClearTheListDuringTheWalk) {
+    // Each call adds more calls (the list grows and moves while it is walked); then one stops everything
+    // while calls after it are due in the same walk.
+    int added = 0;
+    for (int i = 0; i < 4; ++i) {
+        runner->Invoke(
+            [&] {
+                for (int k = 0; k < 16; ++k)
+                    runner->Invoke([&] { ++added; }, 0.0f);
+            },
+            0.0f);
+    }
+    Step();
+    Step();
+    EXPECT_EQ(added, 64) << "calls added during the walk run in the next frame";
+    int after = 0;
+    runner->Invoke([&] { world->Scheduler().StopAll(); }, 0.0f);
+    for (int i = 0; i < 8; ++i)
+        runner->Invoke([&] { ++after; }, 0.0f);
+    Step();
+    EXPECT_EQ(after, 0) << "stopping everything cancels the calls still waiting in the walk";
+    runner->Invoke([&] { ++after; }, 0.0f);
+    Step();
+    EXPECT_EQ(after, 1) << "the scheduler works on afterwards";
 }
 
 } // namespace

@@ -112,6 +112,28 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityByTheirFormulas) {
     }
 }
 
+TEST_F(RigidbodyTest, ForcesAreDividedByTheMassTheBodyHasAtTheStep) {
+    // The probe: an impulse of 0.2 added at mass 1, the mass then set to 4: 0.2 came out, not 0.05.
+    const std::vector<ForceCase> cases = {
+        {"force", ForceMode::Force, {10, 0, 0}, 4.0f, {0.05f, 0, 0}},
+        {"acceleration", ForceMode::Acceleration, {2.5f, 0, 0}, 4.0f, {0.05f, 0, 0}},
+        {"impulse", ForceMode::Impulse, {0.2f, 0, 0}, 4.0f, {0.05f, 0, 0}},
+        {"velocity change", ForceMode::VelocityChange, {0.05f, 0, 0}, 4.0f, {0.05f, 0, 0}},
+    };
+    float x = 0.0f;
+    for (const ForceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody* rb = DynamicBox(c.name, {x, 10.0f, 0.0f});
+        x += 5.0f;
+        rb->SetUseGravity(false);
+        Steps(1);
+        rb->AddForce(c.input, c.mode); // at mass 1
+        rb->SetMass(c.mass);
+        Steps(1);
+        EXPECT_NEAR(rb->Velocity().x, c.expectedVelocity.x, 1e-5f);
+    }
+}
+
 TEST_F(RigidbodyTest, VelocityChangeSetsExactlyThatVelocity) {
     Rigidbody* rb = DynamicBox("Body", {0.0f, 5.0f, 0.0f});
     rb->SetUseGravity(false);

@@ -93,6 +93,32 @@ TEST_F(VisibilityTest, CullingMaskAndSecondCamera) {
     EXPECT_EQ(meshRenderer->VisibleCameraMask(), 2u);
 }
 
+TEST_F(VisibilityTest, MainCameraVisibilityIsKeptBesideAnyCamera) {
+    // The main camera looks away; another camera sees the box.
+    camera->transform()->SetEulerAngles({0, 180, 0});
+    GameObject* side = Create("Side");
+    side->transform()->SetPosition({0, 0, 10});
+    side->transform()->SetEulerAngles({0, 180, 0});
+    side->AddComponent<Camera>();
+    Step();
+    EXPECT_TRUE(meshRenderer->IsVisible());
+    EXPECT_FALSE(meshRenderer->IsVisibleToMainCamera());
+    // The main camera turns back: seen by both.
+    camera->transform()->SetEulerAngles({0, 0, 0});
+    Step();
+    EXPECT_TRUE(meshRenderer->IsVisibleToMainCamera());
+    // Untagged, it is no main camera any more, though it still sees the box.
+    camera->gameObject()->SetTag("Untagged");
+    Step();
+    EXPECT_FALSE(meshRenderer->IsVisibleToMainCamera());
+    EXPECT_EQ(meshRenderer->VisibleCameraMask(), 3u);
+    // A disabled renderer is seen by nobody.
+    camera->gameObject()->SetTag("MainCamera");
+    Step();
+    meshRenderer->SetEnabled(false);
+    EXPECT_FALSE(meshRenderer->IsVisibleToMainCamera());
+}
+
 TEST_F(VisibilityTest, HandlersMayDestroyTheObject) {
     events->destroyWhenSeen = true;
     GameObject* other = MeshRenderer::CreatePrimitive(PrimitiveType::Sphere);

@@ -3,12 +3,19 @@
 
 #include "CameraRigFixture.h"
 
+#include "framework/FrameworkRegistration.h"
+
+#include "engine/content/Content.h"
+#include "engine/content/MemoryContentFiles.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRegistration.h"
 
 #include <cmath>
+#include <memory>
 
 using namespace Tallowmere::Engine;
 using namespace Tallowmere::CameraSystem;
@@ -63,6 +70,26 @@ TEST_F(CamControllerTest, MotionCanTargetTheCameraItself) {
     Step();
     ExpectNear(cameraObject->transform()->Position(), Vector3(3, 0, 0));
     ExpectNear(rig->transform()->Position(), Vector3(0, 0, 0));
+}
+
+TEST_F(CamControllerTest, ItsMotionControllerIsAuthoredInContent) {
+    RegisterRenderTypes(TypeRegistry::Global());
+    Tallowmere::RegisterFrameworkTypes(TypeRegistry::Global());
+    auto files = std::make_shared<MemoryContentFiles>();
+    files->Add("rig.json", R"({"template": {"name": "CameraRig", "components": [
+        {"$type": "MotionController", "$id": "motion"},
+        {"$type": "CamController", "mainCamera": {"$ref": "camera"}, "Controller": {"$ref": "motion"},
+         "motionTargetsCamera": true}],
+      "children": [{"$id": "cameraObject", "name": "Main Camera", "components": [{"$type": "Camera", "$id": "camera"}]}]}})");
+    ContentLibrary::SetMain(std::make_shared<ContentLibrary>(files));
+    GameObject* authored = InstantiateTemplate("rig.json");
+    ContentLibrary::SetMain(nullptr);
+    ASSERT_TRUE(authored);
+    auto* camController = authored->GetComponent<CamController>();
+    auto* motion = authored->GetComponent<MotionController>();
+    EXPECT_EQ(camController->Controller().Get(), motion);
+    EXPECT_EQ(motion->TargetTransform.Get(), authored->transform()->Find("Main Camera"))
+        << "the option that needs the controller works from content";
 }
 
 TEST_F(CamControllerTest, WithoutACameraItReportsAndLeavesTheRigAlone) {

@@ -20,7 +20,7 @@ TEST_F(GameResourceHolderTest, TheBalanceIsLoadedAtTheFirstFrame) {
     PlayerPrefs::SetInt("coinAmount", 120);
     GameResourceHolder* holder = CreateCoinHolder();
     std::vector<int32_t> events;
-    Coins().OnAmountChanged.Add([&](int32_t amount) { events.push_back(amount); });
+    Coins().OnAmountChanged.AddListener([&](int32_t amount) { events.push_back(amount); });
     EXPECT_EQ(Coins().Amount(), 0);
     Step();
     EXPECT_TRUE(holder->HasLoadedResources());
@@ -34,7 +34,7 @@ TEST_F(GameResourceHolderTest, NoStoredBalanceLoadsZeroAndAnnouncesOnlyAChange) 
         GameResourceHolder* holder = CreateCoinHolder();
         Coins().SetAmount(start);
         int events = 0;
-        Coins().OnAmountChanged.Add([&](int32_t) { ++events; });
+        Coins().OnAmountChanged.AddListener([&](int32_t) { ++events; });
         holder->LoadResources();
         EXPECT_EQ(Coins().Amount(), 0);
         EXPECT_EQ(events, start == 0 ? 0 : 1);

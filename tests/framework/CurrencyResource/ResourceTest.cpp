@@ -25,7 +25,7 @@ struct Recorded {
         resource.Range = ValueRange<int32_t>(false, 0, false, 0);
         resource.SetAmount(start);
         resource.Range = range;
-        resource.OnAmountChanged.Add([this](int32_t amount) { events.push_back(amount); });
+        resource.OnAmountChanged.AddListener([this](int32_t amount) { events.push_back(amount); });
     }
 };
 
@@ -158,7 +158,7 @@ TEST(ResourceIntTest, AmountsStayInRangeAndEveryChangeIsAnnouncedOnce) {
 TEST(ResourceIntTest, ListenersSeeTheNewAmountAndFireChangeEventAlwaysAnnounces) {
     ResourceInt coin(ResourceType{"coin", "", true});
     std::vector<int32_t> seen;
-    coin.OnAmountChanged.Add([&](int32_t) { seen.push_back(coin.Amount()); });
+    coin.OnAmountChanged.AddListener([&](int32_t) { seen.push_back(coin.Amount()); });
     coin.SetAmount(12);
     coin.FireChangeEvent();
     EXPECT_EQ(seen, (std::vector<int32_t>{12, 12}));
@@ -174,7 +174,7 @@ TEST(ResourceFloatTest, AmountsThatAreNotFiniteAreRefused) {
     ResourceFloat juice(ResourceType{"Juice", "", false});
     juice.Range = ValueRange<float>(false, 0, false, 0);
     int events = 0;
-    juice.OnAmountChanged.Add([&](float) { ++events; });
+    juice.OnAmountChanged.AddListener([&](float) { ++events; });
     juice.SetAmount(2.5f);
     ASSERT_EQ(events, 1);
 
@@ -276,7 +276,7 @@ TEST_F(ResourceHolderTest, ValidationFollowsTheListAndPullsAmountsIntoRange) {
     ResourceInt* money = holder->GetResourceInt("Money");
     money->SetAmount(80);
     std::vector<int32_t> events;
-    money->OnAmountChanged.Add([&](int32_t amount) { events.push_back(amount); });
+    money->OnAmountChanged.AddListener([&](int32_t amount) { events.push_back(amount); });
 
     money->Range = ValueRange<int32_t>(true, 0, true, 50); // narrowed while authoring
     holder->_resourceTypes = {"Money", "Gems"};
@@ -300,9 +300,9 @@ TEST_F(ResourceHolderTest, TheFirstFrameAnnouncesEveryStartingAmount) {
     holder->GetResourceInt("Money")->SetAmount(0);
     holder->GetResourceFloat("Juice")->SetAmount(1.5f);
     std::vector<std::string> heard;
-    holder->GetResourceInt("Money")->OnAmountChanged.Add(
+    holder->GetResourceInt("Money")->OnAmountChanged.AddListener(
         [&](int32_t v) { heard.push_back("Money " + std::to_string(v)); });
-    holder->GetResourceFloat("Juice")->OnAmountChanged.Add(
+    holder->GetResourceFloat("Juice")->OnAmountChanged.AddListener(
         [&](float v) { heard.push_back("Juice " + std::to_string(v)); });
     Step();
     EXPECT_EQ(heard, (std::vector<std::string>{"Juice 1.500000", "Money 0"})) << "in name order";

@@ -145,15 +145,36 @@ TEST_F(UpgradeTest, RevertingTakesTheStageBackAndRefundsIt) {
     EXPECT_EQ(upgrade->NextStageIndex(), 1);
     EXPECT_EQ(second->active, 0);
     EXPECT_EQ(first->active, 1) << "the stage that stays counts once, not twice";
-    EXPECT_EQ(journal,
-              (Journal{"off second", "off first", "on first", "give back price", "refund 1", "reverted 1"}));
+    EXPECT_EQ(journal, (Journal{"off second", "give back price", "refund 1", "reverted 1"}))
+        << "only the reverted stage is switched off, and nothing is switched on again";
     EXPECT_EQ(deactivations, 1);
+    EXPECT_EQ(activations, 2) << "the two purchases";
 
     journal.clear();
     upgrade->RevertCurrentStage(false);
     EXPECT_EQ(journal, (Journal{"off first", "reverted 0"}));
     EXPECT_EQ(first->active, 0);
     EXPECT_FALSE(upgrade->HasBeenApplied());
+}
+
+TEST_F(UpgradeTest, BringingBackTheLastLevelSwitchesOnOnlyWhatIsOff) {
+    RecordingUpgrade* upgrade = MakeUpgrade(3);
+    CountingModifier* first = Modifier("first");
+    CountingModifier* second = Modifier("second");
+    upgrade->Stages[0]._modifiers = {first};
+    upgrade->Stages[1]._modifiers = {second};
+    upgrade->TryApplyNextStage();
+    upgrade->TryApplyNextStage();
+    journal.clear();
+    upgrade->BringBackLastUpgradeLevel();
+    upgrade->BringBackLastUpgradeLevel();
+    EXPECT_TRUE(journal.empty()) << "every applied stage is on already";
+    EXPECT_EQ(first->active, 1);
+    EXPECT_EQ(second->active, 1);
+    upgrade->RevertCurrentStage(false);
+    upgrade->BringBackLastUpgradeLevel();
+    EXPECT_EQ(second->active, 0) << "a reverted stage is not applied";
+    EXPECT_EQ(first->active, 1);
 }
 
 TEST_F(UpgradeTest, StagesArePresentedWithTheTextsInEffect) {

@@ -8,6 +8,9 @@
 
 #include "framework/ModifierSystem/Modifier.h"
 
+#include <algorithm>
+
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,26 +18,29 @@
 
 using namespace Tallowmere;
 using namespace Tallowmere::Engine;
+using Tallowmere::Core::LevelBehaviour;
 
 namespace {
 
 class IndicatorTest : public Tallowmere::Testing::HammerFixture {
 protected:
-    // The indicator on an overlay canvas: a marker that is no ray target, `offset` 100 pixels up, pulsing
-    // at (270, 200) on the start screen.
+    // The indicator on an overlay canvas (1080 x 1920 reference units, half a pixel each on the default
+    // 540 x 960 screen): a marker that is no ray target, anchored at the bottom left, `offset` 200 units
+    // (100 pixels) up, pulsing at (540, 400) units, the pixel (270, 200), on the start screen.
     Game::TargetIndicatorController* MakeIndicator() {
         Canvas* canvas = UIFactory::CreateCanvas("Overlay", 2);
         UIImage* image = UIFactory::CreateImage("Marker", canvas->transform());
         image->raycastTarget = false;
         marker = image->GetRectTransform();
+        marker->SetAnchors(Vector2(0.0f), Vector2(0.0f));
         pulse = image->gameObject()->AddComponent<Game::ScaleChangeLooped>();
         pulse->bumpCurve = Curve::Linear(0.0f, 1.0f, 1.0f, 2.0f);
         pulse->bumpOnStart = true;
         pulse->SetEnabled(false);
         image->gameObject()->SetActive(false);
         auto* indicator = canvas->gameObject()->AddComponent<Game::TargetIndicatorController>();
-        indicator->offset = Vector2(0.0f, 100.0f);
-        indicator->overridePosition = Vector2(270.0f, 200.0f);
+        indicator->offset = Vector2(0.0f, 200.0f);
+        indicator->overridePosition = Vector2(540.0f, 400.0f);
         indicator->TargetIndicator = marker;
         indicator->scaleChangeLooped = pulse;
         return indicator;
@@ -75,6 +81,30 @@ TEST_F(IndicatorTest, TheIndicatorFollowsTheOffsetTouchPointThatThePlayerAimsAt)
     EXPECT_EQ(MarkerAt(), Vector2(250.0f, 450.0f));
     Up({250.0f, 350.0f});
     EXPECT_FALSE(MarkerShown());
+}
+
+// The start-screen spot and the offset are layout, in the canvas's reference units: the same place on the
+// screen and the same share of it at every size and shape. The bot and the player read the offset in
+// pixels of the moment.
+TEST_F(IndicatorTest, TheMarkerAndTheAimOffsetKeepTheirPlaceAtEveryScreenSize) {
+    struct Case {
+        int width, height;
+    };
+    const Case sizes[] = {{540, 960}, {388, 691}, {1080, 1920}, {1440, 3200}, {1536, 2048}, {1920, 1080}};
+    Game::TargetIndicatorController* indicator = MakeIndicator();
+    marker->SetAnchors(Vector2(0.5f, 0.75f), Vector2(0.5f, 0.75f));
+    indicator->overridePosition = Vector2(0.0f);
+    for (const Case& c : sizes) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetSize(c.width, c.height);
+        LevelBehaviour::TriggerLevelInitialized();
+        Step();
+        const float scale = std::min(c.width / 1080.0f, c.height / 1920.0f);
+        EXPECT_NEAR(MarkerAt().x, c.width * 0.5f, 0.5f);
+        EXPECT_NEAR(MarkerAt().y, c.height * 0.75f, 0.5f) << "three quarters up, whatever the shape";
+        EXPECT_NEAR(Game::TargetIndicatorController::staticOffset.y, 200.0f * scale, 1e-3f);
+    }
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 TEST_F(IndicatorTest, AReleaseOverTheUIKeepsTheIndicatorVisible) {
