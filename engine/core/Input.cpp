@@ -137,10 +137,8 @@ void Input::PushMouseButton(int button, bool down) {
 }
 
 void Input::ReleaseAll() {
-    for (const Finger& f : m_fingers)
-        if (!f.upNow) m_events.push_back({EventKind::FingerCancel, f.device, f.position, Key::None});
-    for (size_t i = 0; i < kKeyCount; ++i)
-        if (m_keyHeld[i]) m_events.push_back({EventKind::KeyUp, 0, Vector2(0.0f), static_cast<Key>(i)});
+    // Applied where it stands among the events: what they press is held by then.
+    m_events.push_back({EventKind::ReleaseAll, 0, Vector2(0.0f), Key::None});
 }
 
 Input::Finger* Input::FindFinger(int64_t device) {
@@ -218,6 +216,16 @@ bool Input::ApplyFingerEvent(const RawEvent& e) {
     return true;
 }
 
+void Input::ApplyKeyUp(size_t i) {
+    if (!m_keyHeld[i]) return;
+    if (m_keyDown[i]) {
+        m_keyUpPending[i] = true; // reported down now, up next frame
+    } else {
+        m_keyHeld[i] = false;
+        m_keyUp[i] = true;
+    }
+}
+
 void Input::BeginFrame() {
     // Fingers that reported went up last frame are gone; ups that waited for their down are due now.
     ForgetReleasedFingers();
@@ -274,15 +282,22 @@ void Input::BeginFrame() {
             }
             break;
         }
-        case EventKind::KeyUp: {
-            size_t i = Index(e.key);
-            if (!m_keyHeld[i]) break;
-            if (m_keyDown[i]) {
-                m_keyUpPending[i] = true;
-            } else {
-                m_keyHeld[i] = false;
-                m_keyUp[i] = true;
+        case EventKind::KeyUp:
+            ApplyKeyUp(Index(e.key));
+            break;
+        case EventKind::ReleaseAll: {
+            // Every finger is cancelled; one whose events are held back is cancelled behind them, in order.
+            std::vector<int64_t> held;
+            for (const RawEvent& h : m_heldBack)
+                if (std::find(held.begin(), held.end(), h.finger) == held.end()) held.push_back(h.finger);
+            for (const Finger& f : m_fingers) {
+                if (f.upNow || f.upPending || heldDevices.count(f.device)) continue;
+                ApplyFingerEvent({EventKind::FingerCancel, f.device, f.position, Key::None});
             }
+            for (int64_t device : held)
+                holdBack({EventKind::FingerCancel, device, Vector2(0.0f), Key::None});
+            for (size_t i = 0; i < kKeyCount; ++i)
+                if (!m_keyUpPending[i]) ApplyKeyUp(i);
             break;
         }
         case EventKind::MouseMove:

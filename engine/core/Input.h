@@ -143,7 +143,8 @@ public:
     void PushKeyUp(Key key);
     void PushMouseMove(Vector2 position);
     void PushMouseButton(int button, bool down);
-    // Releases everything held (focus lost).
+    // Releases everything held (focus lost), in order with the events pushed before it: a finger or key
+    // pressed since the last frame is let go of too.
     void ReleaseAll();
 
     bool mouseAsTouch = true;
@@ -169,7 +170,8 @@ private:
         FingerCancel,
         KeyDown,
         KeyUp,
-        MouseMove
+        MouseMove,
+        ReleaseAll
     };
     struct RawEvent {
         EventKind kind;
@@ -198,6 +200,7 @@ private:
     // Applies one finger event, or holds it back to the next frame (false) when its finger already went
     // down and up in this frame.
     bool ApplyFingerEvent(const RawEvent& e);
+    void ApplyKeyUp(size_t index);
     int TakeFingerId();
     void ForgetReleasedFingers();
 

@@ -129,6 +129,27 @@ TEST_F(InputScriptTest, SeveralPressesOfOneFingerInOneFrameArePlayedInOrder) {
     EXPECT_EQ(frames[5], "");
 }
 
+TEST_F(InputScriptTest, LosingFocusLetsGoOfWhatWasPressedInTheSameFrame) {
+    // The presses of the frame are not applied yet when the focus goes: they must be let go of all the same,
+    // including a second press held back to the next frame, and a key.
+    Feed(R"(
+{"frame":2,"touch":"down","id":0,"x":10,"y":10}
+{"frame":3,"touch":"down","id":1,"x":5,"y":5}
+{"frame":3,"touch":"up","id":1,"x":5,"y":5}
+{"frame":3,"touch":"down","id":1,"x":6,"y":6}
+{"frame":3,"key":"A","down":true}
+{"frame":3,"mouse":"down","button":0,"x":1,"y":1}
+{"frame":3,"focus":false}
+{"frame":4,"focus":true}
+)");
+    auto frames = Frames(6);
+    EXPECT_EQ(frames[1], "0:Down(10,10)");
+    EXPECT_EQ(frames[2], "0:Up!(10,10) 1:Down(5,5) 2:Down(1,1) A+ Mouse0+ any");
+    EXPECT_EQ(frames[3], "1:Up(5,5) 2:Up!(1,1) 0:Down(6,6) A- Mouse0-");
+    EXPECT_EQ(frames[4], "0:Up!(6,6)");
+    EXPECT_EQ(frames[5], "") << "no finger and no key is left held";
+}
+
 TEST_F(InputScriptTest, ManyFingersDownInOneFrameCostLittle) {
     // Finger ids are handed out smallest free first; a frame with 16,000 fingers must not cost seconds.
     constexpr int kFingers = 16000;
