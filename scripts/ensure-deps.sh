@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, when some are missing.
-# Usage: scripts/ensure-deps.sh [play|test|bench]
+# Usage: scripts/ensure-deps.sh [play|test|bench|web|web-test]
+#   web: the browser build (Debian's emscripten, dpkg-dev to unpack Debian's source packages, Node.js);
+#   web-test: that and Debian's chromium for the browser tests.
 set -euo pipefail
 
 purpose=${1:-test}
@@ -14,6 +16,16 @@ packages=(
 case "$purpose" in
     test) packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev libgtest-dev libgmock-dev) ;;
+    web) packages+=(emscripten node-acorn dpkg-dev xz-utils) ;;
+    web-test) packages+=(emscripten node-acorn dpkg-dev xz-utils chromium) ;;
+esac
+# Node.js and npm may come from elsewhere than Debian (a newer Node.js): only a missing command asks
+# for Debian's.
+case "$purpose" in
+    web | web-test)
+        command -v node >/dev/null 2>&1 || packages+=(nodejs)
+        if [ "$purpose" = web-test ] && ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
+        ;;
 esac
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Mathf.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tallowmere::Engine {

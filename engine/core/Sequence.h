@@ -15,7 +15,8 @@
 // frame), real seconds, the end of the frame, the next physics step, another sequence, a custom wait
 // asked once a frame. The frame loop resumes sequences on the main thread.
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "engine/core/TextFormat.h"
 
+#include "engine/core/FloatChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -25,7 +27,7 @@ std::string FloatText(T value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0"; // also for -0
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+    auto result = FloatChars::ToCharsScientific(buffer, buffer + sizeof(buffer), value);
     std::string_view scientific(buffer, static_cast<size_t>(result.ptr - buffer));
     size_t e = scientific.find('e');
     std::string_view mantissa = scientific.substr(0, e);
@@ -91,7 +93,7 @@ std::string Fixed(double value, int decimals) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[128];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
+    auto result = FloatChars::ToCharsFixed(buffer, buffer + sizeof(buffer), value, decimals);
     if (result.ec != std::errc()) return FloatText(value);
     std::string text(buffer, result.ptr);
     // "-0.00" reads as "0.00".
@@ -152,7 +154,7 @@ bool TryParse(std::string_view text, float& value) {
     if (text.empty()) return false;
     const char* begin = text.data();
     if (*begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, text.data() + text.size(), value);
+    auto [ptr, ec] = FloatChars::FromChars(begin, text.data() + text.size(), value);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/LaunchOptions.h"
 
+#include "engine/core/FloatChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -17,7 +19,7 @@ bool ParseWhole(std::string_view text, T& out) {
 
 bool ParseSeconds(std::string_view text, double& out) {
     if (text.empty()) return false;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [ptr, ec] = FloatChars::FromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
 }
 
