@@ -89,7 +89,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             std::string v;
             if (!takeValue(v)) return fail("--frames needs a number of frames");
             if (!ParseWhole(v, o.frames) || o.frames < 1)
-                return fail("--frames needs a whole number of 1 or more, not \"" + v + "\"");
+                return fail("--frames needs a whole number of 1 or more (at most 2147483647), not \"" + v +
+                            "\"");
         } else if (arg == "--seconds") {
             std::string v;
             if (!takeValue(v)) return fail("--seconds needs a number of seconds");
@@ -115,7 +116,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             int level = 0;
             if (!takeValue(v)) return fail("--level needs a level index");
             if (!ParseWhole(v, level) || level < 0)
-                return fail("--level needs a level index of 0 or more, not \"" + v + "\"");
+                return fail("--level needs a level index of 0 or more (at most 2147483647), not \"" + v +
+                            "\"");
             o.level = level;
         } else if (arg == "--data-dir" || arg == "--log" || arg == "--input" || arg == "--record" ||
                    arg == "--screenshot") {

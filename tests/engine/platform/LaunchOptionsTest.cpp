@@ -53,6 +53,9 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--frames", "0"}, "1 or more"},
         {{"--frames", "-3"}, "1 or more"},
         {{"--frames", "2.5"}, "whole number"},
+        // Too large to hold: the message names the whole range, which the value is past.
+        {{"--frames", "99999999999"}, "1 or more (at most 2147483647), not \"99999999999\""},
+        {{"--level", "99999999999"}, "0 or more (at most 2147483647), not \"99999999999\""},
         {{"--seconds", "0"}, "above 0"},
         {{"--seconds", "nan"}, "above 0"},
         {{"--fixed-dt", "abc"}, "--fixed-dt"},
