@@ -92,10 +92,39 @@
 #include "framework/Core/Utilities/SleepRigidbodyOnStart.h"
 #include "framework/Core/Utilities/SpriteRandomization.h"
 #include "framework/Core/Utilities/VisibilityEventBroadcaster.h"
+#include "framework/LevelGenerator/ContainerEditorData.h"
+#include "framework/LevelGenerator/LevelContainer.h"
+#include "framework/LevelGenerator/LevelGenerator.h"
+#include "framework/LevelGenerator/LevelGeneratorEntry.h"
+#include "framework/LevelGenerator/LevelInterval.h"
+#include "framework/LevelGenerator/LevelModule.h"
+#include "framework/LevelGenerator/LevelPattern.h"
+#include "framework/LevelGenerator/LevelTemplate.h"
+#include "framework/LevelGenerator/RandomizableSegment.h"
+#include "framework/LevelGenerator/SegmentEditorData.h"
+#include "framework/LevelGenerator/SerializableDictionary.h"
+#include "framework/LevelGenerator/WeightedLevelModule.h"
 #include "framework/ModifierSystem/JuiceOnModifier.h"
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/Player/PlayerAnimations.h"
+#include "framework/Player/PlayerCollisions.h"
+#include "framework/Player/PlayerController.h"
+#include "framework/Player/PlayerMovement.h"
+#include "framework/Player/PlayerStates.h"
+#include "framework/Player/States.h"
+#include "framework/TimelineControl/CountdownCondition.h"
+#include "framework/TimelineControl/InstantTimedAction.h"
+#include "framework/TimelineControl/NextCameraTarget.h"
+#include "framework/TimelineControl/ProgressiveTimedAction.h"
+#include "framework/TimelineControl/RotateAround.h"
+#include "framework/TimelineControl/TargetPassesLine.h"
+#include "framework/TimelineControl/TimedAction.h"
+#include "framework/TimelineControl/TimedActionGroup.h"
+#include "framework/TimelineControl/TimelineCondition.h"
+#include "framework/TimelineControl/TimelineController.h"
+#include "framework/TimelineControl/TimelineDriver.h"
 #include "framework/UI/ButtonWithEvents.h"
 #include "framework/UI/ElementTypes.h"
 #include "framework/UI/Elements/CoinCounter.h"
@@ -338,6 +367,41 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<UI::Tutorial, UI::UIElement>("UITutorial");
     types.Register<UI::FadeImage, UI::UIElement>();
     types.Register<UI::HyperCasualUI, Component>();
+
+    // The level generator: intervals, entries (modules and weighted patterns), the template it reads, the
+    // container it fills, their authoring colours, and the generator itself.
+    types.Register<LevelGeneration::LevelInterval>();
+    types.Register<LevelGeneration::RandomizableSegment>();
+    types.Register<LevelGeneration::WeightedLevelModule>();
+    types.Register<LevelGeneration::LevelGeneratorEntry, DataAsset>();
+    types.Register<LevelGeneration::LevelModule, LevelGeneration::LevelGeneratorEntry>();
+    types.Register<LevelGeneration::LevelPattern, LevelGeneration::LevelGeneratorEntry>();
+    types.Register<LevelGeneration::LevelTemplate, DataAsset>();
+    types.Register<LevelGeneration::LevelContainer, DataAsset>();
+    types.Register<LevelGeneration::SegmentEditorData>();
+    types.Register<LevelGeneration::ContainerEditorData::SegmentDictionary>("SegmentEditorDictionary");
+    types.Register<LevelGeneration::ContainerEditorData, DataAsset>();
+    types.Register<LevelGeneration::LevelGenerator, Component>();
+
+    // The runner player kit: its five components.
+    types.Register<Player::PlayerStates, Component>();
+    types.Register<Player::PlayerAnimations, Component>();
+    types.Register<Player::PlayerMovement, Component>();
+    types.Register<Player::PlayerCollisions, Component>();
+    types.Register<Player::PlayerController, Component>();
+
+    // Timed camera actions: conditions, groups, actions, the timeline and its driver.
+    types.Register<TimelineControl::TimelineCondition>();
+    types.Register<TimelineControl::CountdownCondition, TimelineControl::TimelineCondition>();
+    types.Register<TimelineControl::TargetPassesLine, TimelineControl::TimelineCondition>();
+    types.Register<TimelineControl::TimedAction, Component>();
+    types.Register<TimelineControl::InstantTimedAction, TimelineControl::TimedAction>();
+    types.Register<TimelineControl::ProgressiveTimedAction, TimelineControl::TimedAction>();
+    types.Register<TimelineControl::NextCameraTarget, TimelineControl::InstantTimedAction>();
+    types.Register<TimelineControl::RotateAround, TimelineControl::ProgressiveTimedAction>();
+    types.Register<TimelineControl::TimedActionGroup>();
+    types.Register<TimelineControl::TimelineController, Component>();
+    types.Register<TimelineControl::TimelineDriver, Component>();
 }
 
 } // namespace Tallowmere

@@ -1,6 +1,7 @@
 #include "apps/game/GameRegistry.h"
 
 #include "apps/game/GameBootstrap.h"
+#include "samples/runner/RunnerSample.h"
 #include "samples/screens/ScreensSample.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ const std::vector<GameEntry>& Games() {
     static const std::vector<GameEntry> games = {
         {"hammer", "the hammer game (the default)", BuildGame},
         {"screens", "every element of the screen framework, driven by buttons", Samples::BuildScreens},
+        {"runner", "a short 3D runner on generated levels", Samples::Runner::BuildRunner},
     };
     return games;
 }

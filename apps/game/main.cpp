@@ -11,6 +11,7 @@
 #include "engine/core/Utf8Text.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/LaunchOptions.h"
+#include "framework/LevelGenerator/GenerateLevelsCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
         if (args.empty()) args.push_back(contentRoot);
         return RunCheckContent(args, std::cout, std::cerr, TypeRegistry::Global());
     }
+    // `generate-levels SCENE_OR_TEMPLATE [--seed N]` fills level containers (an authoring command).
+    if (argc > 1 && std::strcmp(argv[1], "generate-levels") == 0)
+        return Tallowmere::LevelGeneration::RunGenerateLevels({argv + 2, argv + argc}, std::cout);
     const std::string usage = LaunchOptions::Usage(program) + "\n" + Tallowmere::Apps::GamesUsage();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string gameError;

@@ -131,18 +131,24 @@ void GameManagerBase::RequestLevel(int index, bool fromCurrent) {
     FadeOut();
 }
 
-void GameManagerBase::FadeOut() {
+bool GameManagerBase::StartLevelFade(float from, float to, float duration, std::function<void()> done,
+                                     Engine::SequenceHandle& running) {
     FadeHandler* fade = UsableFadeHandler();
-    if (!fade) {
+    if (!fade) return false;
+    fade->StartFade(from, to, duration, std::move(done));
+    running = fade->_fadeRoutine;
+    return true;
+}
+
+void GameManagerBase::FadeOut() {
+    Engine::Ref<GameManagerBase> self(this);
+    auto faded = [self] {
+        if (self) self->CompleteLevelChange();
+    };
+    if (!StartLevelFade(0.0f, 1.0f, FadeOutTime, faded, m_fadeOut)) {
         Engine::Log::Warning("There is no fade handler to fade with: the level changes at once.", this);
         CompleteLevelChange();
-        return;
     }
-    Engine::Ref<GameManagerBase> self(this);
-    fade->StartFade(0.0f, 1.0f, FadeOutTime, [self] {
-        if (self) self->CompleteLevelChange();
-    });
-    m_fadeOut = fade->_fadeRoutine;
 }
 
 void GameManagerBase::CompleteLevelChange() {
@@ -166,12 +172,14 @@ void GameManagerBase::FadedOut() {
     raise(&LevelBehaviour::TriggerLevelClosed);
     InitializeLevel(ActiveLevel());
     raise(&LevelBehaviour::TriggerLevelInitialized);
-    if (FadeHandler* fade = UsableFadeHandler()) {
-        Engine::Ref<GameManagerBase> self(this);
-        fade->StartFade(1.0f, 0.0f, FadeInTime, [self] {
+    Engine::Ref<GameManagerBase> self(this);
+    Engine::SequenceHandle fadeIn;
+    StartLevelFade(
+        1.0f, 0.0f, FadeInTime,
+        [self] {
             if (self) self->FadedIn();
-        });
-    }
+        },
+        fadeIn);
 }
 
 bool GameManagerBase::InitializeLevel(LevelBase* lvl) {

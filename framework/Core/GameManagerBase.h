@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 
+#include <functional>
+
 namespace Tallowmere::Engine {
 template <class T>
 class TypeBuilder;
@@ -73,6 +75,13 @@ public:
 
 protected:
     GameManagerBase() = default;
+
+    // The screen fade of a level change, from `from` to `to` (0 clear, 1 black) over `duration` seconds,
+    // then `done`; `running` receives the fade's handle. False, with nothing started and `done` not called,
+    // when there is no fade to run (the fade-out then changes the level at once, with a warning). The
+    // default fades FadeHandler::I in unscaled time; a game whose screens own the fade overrides it.
+    virtual bool StartLevelFade(float from, float to, float duration, std::function<void()> done,
+                                Engine::SequenceHandle& running);
 
 private:
     // A level by index, or by its distance from the current one.

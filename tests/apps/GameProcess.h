@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -34,14 +35,16 @@ public:
     enum class Content {
         Shipped, // the content folder the game was built with
         None,    // an empty one: there is no main scene to play
+        Copy,    // a copy of the shipped one in this runner's folder (ContentCopy()), for tools that write
     };
 
     explicit GameProcess(Content content) : m_content(content) {}
 
     // Runs the game with `args`, with its data in this runner's folder unless the arguments name another
-    // (the content check has no data folder).
+    // (the content check and the authoring commands have no data folder).
     RunResult Launch(std::vector<std::string> args) {
-        const bool checking = !args.empty() && args.front() == "check-content";
+        const bool checking =
+            !args.empty() && (args.front() == "check-content" || args.front() == "generate-levels");
         if (!checking && std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
             args.push_back("--data-dir");
             args.push_back(Data().string());
@@ -58,6 +61,7 @@ public:
             std::filesystem::create_directories(folder / "no-content");
             env.emplace_back("TALLOWMERE_CONTENT_DIR=" + (folder / "no-content").string());
         }
+        if (m_content == Content::Copy) env.emplace_back("TALLOWMERE_CONTENT_DIR=" + ContentCopy().string());
         // Mesa's driver keeps some memory to the end on purpose; our own leaks show in the headless runs.
         if (std::find(args.begin(), args.end(), "--headless") == args.end())
             env.emplace_back("LSAN_OPTIONS=detect_leaks=0");
@@ -93,6 +97,16 @@ public:
     }
 
     std::filesystem::path Data() const { return folder / "data"; }
+    // The copy of the shipped content (Content::Copy), made on first use.
+    std::filesystem::path ContentCopy() {
+        const std::filesystem::path copy = folder / "content";
+        if (!std::filesystem::exists(copy)) {
+            const char* source = std::getenv("TALLOWMERE_SOURCE_DIR");
+            std::filesystem::copy(std::filesystem::path(source ? source : ".") / "content", copy,
+                                  std::filesystem::copy_options::recursive);
+        }
+        return copy;
+    }
     std::filesystem::path Path(const std::string& name) const { return folder / name; }
     std::vector<std::string> Lines(const std::filesystem::path& file) const {
         std::vector<std::string> lines;
