@@ -92,6 +92,42 @@
 #include "framework/Core/Utilities/SleepRigidbodyOnStart.h"
 #include "framework/Core/Utilities/SpriteRandomization.h"
 #include "framework/Core/Utilities/VisibilityEventBroadcaster.h"
+#include "framework/Entity/Casting/EntityCaster.h"
+#include "framework/Entity/Casting/PlayerCaster.h"
+#include "framework/Entity/Controllers/DamageNumbersPopupEffect.h"
+#include "framework/Entity/Controllers/Default8WayAnimationController.h"
+#include "framework/Entity/Controllers/DefaultController.h"
+#include "framework/Entity/Controllers/EnemyController.h"
+#include "framework/Entity/Controllers/EntityController.h"
+#include "framework/Entity/Controllers/EntityHealthDisplay.h"
+#include "framework/Entity/Controllers/EntityHealthRegenerator.h"
+#include "framework/Entity/Controllers/LootDropper.h"
+#include "framework/Entity/Controllers/PlayerAnimation.h"
+#include "framework/Entity/Controllers/PlayerControllerOstrand.h"
+#include "framework/Entity/Controllers/PlayerGlobalVariables.h"
+#include "framework/Entity/Controllers/PlayerInputsOstrand.h"
+#include "framework/Entity/Controllers/PositionCheckForWalk.h"
+#include "framework/Entity/Entity.h"
+#include "framework/Entity/EntityAffector.h"
+#include "framework/Entity/EntityData.h"
+#include "framework/Entity/EntityHistoryCollector.h"
+#include "framework/Entity/EntityHittableHistoryCollector.h"
+#include "framework/Entity/EntityManager.h"
+#include "framework/Entity/FactionEnum.h"
+#include "framework/Entity/FlagsCodec.h"
+#include "framework/Entity/Hits/DefaultHittable.h"
+#include "framework/Entity/Hits/EntityHittable.h"
+#include "framework/Entity/Hits/HitCCTypes.h"
+#include "framework/Entity/Hits/HitProperties.h"
+#include "framework/Entity/Hits/Hitter.h"
+#include "framework/Entity/Movement/EntityMovement.h"
+#include "framework/Entity/Movement/Knockback.h"
+#include "framework/Entity/Movement/KnockbackStatusEffect.h"
+#include "framework/Entity/StatusEffects/DurationStatusEffect.h"
+#include "framework/Entity/StatusEffects/EntityStatusHandler.h"
+#include "framework/Entity/StatusEffects/ModifierStatusEffect.h"
+#include "framework/Entity/StatusEffects/PassiveModifierStatusEffect.h"
+#include "framework/Entity/StatusEffects/StatusEffect.h"
 #include "framework/LevelGenerator/ContainerEditorData.h"
 #include "framework/LevelGenerator/LevelContainer.h"
 #include "framework/LevelGenerator/LevelGenerator.h"
@@ -108,12 +144,51 @@
 #include "framework/ModifierSystem/ModifiableNumber.h"
 #include "framework/ModifierSystem/Modifier.h"
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/NodeGraph/LevelUpSystem/ExperienceLabel.h"
+#include "framework/NodeGraph/LevelUpSystem/LevelHandler.h"
+#include "framework/NodeGraph/Link.h"
+#include "framework/NodeGraph/Map/NodeMapProgress.h"
+#include "framework/NodeGraph/Map/NodeMapView.h"
+#include "framework/NodeGraph/Node.h"
+#include "framework/NodeGraph/UnlockableNode.h"
 #include "framework/Player/PlayerAnimations.h"
 #include "framework/Player/PlayerCollisions.h"
 #include "framework/Player/PlayerController.h"
 #include "framework/Player/PlayerMovement.h"
 #include "framework/Player/PlayerStates.h"
 #include "framework/Player/States.h"
+#include "framework/SkillSystem/Conditions/ButtonDownCastCondition.h"
+#include "framework/SkillSystem/Conditions/CastCondition.h"
+#include "framework/SkillSystem/Conditions/CooldownCastCondition.h"
+#include "framework/SkillSystem/Conditions/SkillEffectCompleteTriggerCondition.h"
+#include "framework/SkillSystem/Conditions/SkillStartedTriggerCondition.h"
+#include "framework/SkillSystem/Conditions/TriggerCondition.h"
+#include "framework/SkillSystem/Effects/AoEEffect.h"
+#include "framework/SkillSystem/Effects/AuraCloseSkillEffect.h"
+#include "framework/SkillSystem/Effects/AuraOpenSkillEffect.h"
+#include "framework/SkillSystem/Effects/ConeDamageSkillEffect.h"
+#include "framework/SkillSystem/Effects/ConeSlowSkillEffect.h"
+#include "framework/SkillSystem/Effects/DashSkillEffect.h"
+#include "framework/SkillSystem/Effects/GenerateParticleOnHit.h"
+#include "framework/SkillSystem/Effects/MinigunDamageEffect.h"
+#include "framework/SkillSystem/Effects/ProjectileThrowSkillEffect.h"
+#include "framework/SkillSystem/Effects/ProjectileThrowWithOffset.h"
+#include "framework/SkillSystem/Effects/SelfBuffSkillEffect.h"
+#include "framework/SkillSystem/Effects/SelfStatusRemoveSkillEffect.h"
+#include "framework/SkillSystem/Effects/SelfStatusSkillEffect.h"
+#include "framework/SkillSystem/Effects/SingleTargetKnockbackEffect.h"
+#include "framework/SkillSystem/Effects/WaitSkillEffect.h"
+#include "framework/SkillSystem/SkillEffect.h"
+#include "framework/SkillSystem/SkillSets/SkillSet.h"
+#include "framework/SkillSystem/Skills/AoEAttack.h"
+#include "framework/SkillSystem/Skills/DashSkill.h"
+#include "framework/SkillSystem/Skills/DefaultSkill.h"
+#include "framework/SkillSystem/Skills/MiniGunSkill.h"
+#include "framework/SkillSystem/Skills/PassiveSkill.h"
+#include "framework/SkillSystem/Skills/ProjectileAutoAttack.h"
+#include "framework/SkillSystem/Skills/Skill.h"
+#include "framework/SkillSystem/Targeting/DirectionService.h"
+#include "framework/SkillSystem/TargetingType.h"
 #include "framework/TimelineControl/CountdownCondition.h"
 #include "framework/TimelineControl/InstantTimedAction.h"
 #include "framework/TimelineControl/NextCameraTarget.h"
@@ -368,6 +443,134 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<UI::FadeImage, UI::UIElement>();
     types.Register<UI::HyperCasualUI, Component>();
 
+    // The entity framework: factions and entities, the registry, hits and hitters, status effects,
+    // movement and knockback. Factions and what a hit does are flags (FlagsCodec.h).
+    {
+        using namespace EntityNamespace;
+        types.RegisterEnum<FactionEnum>("FactionEnum", {{"None", FactionEnum::None},
+                                                        {"Ally", FactionEnum::Ally},
+                                                        {"Neutral", FactionEnum::Neutral},
+                                                        {"Enemy", FactionEnum::Enemy},
+                                                        {"All", FactionEnum::All}});
+        types.RegisterEnum<HitCCTypes>("HitCCTypes", {{"None", HitCCTypes::None},
+                                                      {"Damage", HitCCTypes::Damage},
+                                                      {"Heal", HitCCTypes::Heal},
+                                                      {"Stun", HitCCTypes::Stun},
+                                                      {"Knockback", HitCCTypes::Knockback},
+                                                      {"StatusEffect", HitCCTypes::StatusEffect},
+                                                      {"All", HitCCTypes::All}});
+        types.Register<EntityData>();
+        types.Register<Entity, Component>();
+        types.Register<EntityAffector, Component>();
+        types.Register<EntityHistoryCollector, Component>();
+        types.Register<EntityHittableHistoryCollector, Component>();
+        types.Register<EntityManager, Component>();
+        types.Register<EntityCaster, Component>();
+        types.Register<PlayerCaster, EntityCaster>();
+        types.Register<EntityController, Component>();
+        types.Register<StatusEffect>();
+        types.Register<DurationStatusEffect, StatusEffect>();
+        types.Register<ModifierStatusEffect, DurationStatusEffect>();
+        types.Register<PassiveModifierStatusEffect, StatusEffect>();
+        types.Register<KnockbackStatusEffect, DurationStatusEffect>();
+        types.Register<EntityStatusHandler, Component>();
+        types.Register<HitProperties>();
+        types.Register<EntityHittable, Component>();
+        types.Register<DefaultHittable, EntityHittable>();
+        types.Register<UntargetableHittable, EntityHittable>();
+        types.Register<Hitter, Component>();
+        types.Register<EntityMovement, Component>();
+        types.Register<Knockback, Component>();
+    }
+
+    // Skills and what they are made of: cast conditions, trigger conditions, the effect base (the effects
+    // themselves follow it) and the skill kinds.
+    {
+        using namespace EntityNamespace;
+        types.RegisterEnum<TargetingType>("TargetingType",
+                                          {{"None", TargetingType::None},
+                                           {"ClosestEnemy", TargetingType::ClosestEnemy},
+                                           {"ClosestEnemyInRange", TargetingType::ClosestEnemyInRange},
+                                           {"InShape", TargetingType::InShape},
+                                           {"Self", TargetingType::Self},
+                                           {"ClosestEliteEnemy", TargetingType::ClosestEliteEnemy},
+                                           {"EliteEnemyInShape", TargetingType::EliteEnemyInShape},
+                                           {"MainTarget", TargetingType::MainTarget}});
+        types.Register<CastCondition, DataAsset>();
+        types.Register<CooldownCastCondition, CastCondition>();
+        types.Register<ButtonDownCastCondition, Component>();
+        types.Register<TriggerCondition, DataAsset>();
+        types.Register<SkillStartedTriggerCondition, TriggerCondition>();
+        types.Register<SkillEffectCompleteTriggerCondition, TriggerCondition>();
+        types.Register<SkillEffect, DataAsset>();
+        types.Register<Skill::SkillEffectContainer>("SkillEffectContainer");
+        types.Register<Skill, DataAsset>();
+        types.Register<DefaultSkill, Skill>();
+        types.Register<AoEAttack, Skill>();
+        types.Register<DashSkill, Skill>();
+        types.Register<ProjectileAutoAttack, Skill>();
+        types.Register<PassiveSkill, Skill>();
+        types.Register<MiniGunSkill, Skill>();
+        types.Register<SkillSet>();
+        using DirectionType = DirectionService::DirectionType;
+        types.RegisterEnum<DirectionType>("DirectionType",
+                                          {{"None", DirectionType::None},
+                                           {"TargetToOrigin", DirectionType::TargetToOrigin},
+                                           {"OriginToTarget", DirectionType::OriginToTarget},
+                                           {"TargetToTargetPos", DirectionType::TargetToTargetPos},
+                                           {"TargetPosToTarget", DirectionType::TargetPosToTarget},
+                                           {"TowardsTheWalkingDir", DirectionType::TowardsTheWalkingDir},
+                                           {"AwayFromWalkingDir", DirectionType::AwayFromWalkingDir}});
+    }
+
+    // What entities do with skills: the controllers, the companions that react to health, and the skill
+    // effects (after the skills and skill sets they hold and the directions they read).
+    {
+        using namespace EntityNamespace;
+        // Controllers and the companions that react to health.
+        types.RegisterEnum<EnemyMovementBehaviour>(
+            "EnemyMovementBehaviour", {{"Chase", EnemyMovementBehaviour::Chase},
+                                       {"ChaseUntilCloseEnough", EnemyMovementBehaviour::ChaseUntilCloseEnough},
+                                       {"StayStill", EnemyMovementBehaviour::StayStill},
+                                       {"RunAwayUntilDistance", EnemyMovementBehaviour::RunAwayUntilDistance},
+                                       {"Seek", EnemyMovementBehaviour::Seek}});
+        types.Register<DefaultController, EntityController>();
+        types.Register<EnemyController, EntityController>();
+        types.Register<PlayerControllerOstrand, EntityController>();
+        types.Register<PlayerInputsOstrand, Component>();
+        types.Register<PlayerAnimation, Component>();
+        types.Register<Default8WayAnimationController, Component>();
+        // The hammer game has a PlayerGlobalVariables of its own: content names this one by its namespace.
+        types.Register<PlayerGlobalVariables, Component>("EntityPlayerGlobalVariables");
+        types.Register<PositionCheckForWalk, Component>();
+        types.Register<EntityHealthRegenerator, Component>();
+        types.Register<LootDropper, Component>();
+        types.Register<EntityHealthDisplay, Component>();
+        types.Register<DamageNumbersPopupEffect, Component>();
+
+        // The skill effects: the concrete actions of skills.
+        types.Register<AoEEffect, SkillEffect>();
+        types.Register<ConeDamageSkillEffect, SkillEffect>();
+        types.Register<ConeSlowSkillEffect, ConeDamageSkillEffect>();
+        types.Register<WaitSkillEffect, SkillEffect>();
+        types.Register<DashSkillEffect, SkillEffect>();
+        types.Register<MinigunDamageEffect, SkillEffect>();
+        types.Register<SelfBuffSkillEffect, SkillEffect>();
+        types.Register<SelfStatusSkillEffect, SkillEffect>();
+        types.Register<SelfStatusRemoveSkillEffect, SkillEffect>();
+        types.Register<AuraOpenSkillEffect, SkillEffect>();
+        types.Register<AuraCloseSkillEffect, SkillEffect>();
+        types.RegisterEnum<ProjectileThrowSkillEffect::MultipleAttackPattern>(
+            "MultipleAttackPattern", {{"Radial", ProjectileThrowSkillEffect::MultipleAttackPattern::Radial},
+                                      {"Cone", ProjectileThrowSkillEffect::MultipleAttackPattern::Cone},
+                                      {"Parallel", ProjectileThrowSkillEffect::MultipleAttackPattern::Parallel},
+                                      {"Sequential", ProjectileThrowSkillEffect::MultipleAttackPattern::Sequential}});
+        types.Register<ProjectileThrowSkillEffect, SkillEffect>();
+        types.Register<ProjectileThrowWithOffset, ProjectileThrowSkillEffect>();
+        types.Register<SingleTargetKnockbackEffect, SkillEffect>();
+        types.Register<GenerateParticleOnHit, Component>();
+    }
+
     // The level generator: intervals, entries (modules and weighted patterns), the template it reads, the
     // container it fills, their authoring colours, and the generator itself.
     types.Register<LevelGeneration::LevelInterval>();
@@ -402,6 +605,16 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<TimelineControl::TimedActionGroup>();
     types.Register<TimelineControl::TimelineController, Component>();
     types.Register<TimelineControl::TimelineDriver, Component>();
+
+    // The node graph: nodes, their links, unlockable nodes, and the level handler beside it; a map of
+    // unlockable places with its saved progress and its view.
+    types.Register<NodeGraph::Node, Component>();
+    types.Register<NodeGraph::Link, Component>();
+    types.Register<NodeGraph::UnlockableNode, NodeGraph::Node>();
+    types.Register<LevelUpSystem::LevelHandler, Component>();
+    types.Register<LevelUpSystem::ExperienceLabel, Component>();
+    types.Register<NodeGraph::NodeMapProgress, Component>();
+    types.Register<NodeGraph::NodeMapView, Component>();
 }
 
 } // namespace Tallowmere

@@ -19,7 +19,9 @@
 #include "game/Game/Enemies/CoinDropper.h"
 #include "game/Game/Enemies/Enemy.h"
 #include "game/Game/Enemies/EnemyOnShoulder.h"
+#include "game/Game/Enemies/HitsLeftDisplay.h"
 #include "game/Game/Enemies/InvokeOnAttacked.h"
+#include "game/Game/Enemies/LossCause.h"
 #include "game/Game/Enemies/ProjectileEnemy.h"
 #include "game/Game/Enemies/RagdollController.h"
 #include "game/Game/Enemies/WalkTowardsPlayer.h"
@@ -47,9 +49,11 @@
 #include "game/Game/Onboarding/Tutorial2Manager.h"
 #include "game/Game/Onboarding/TutorialManager.h"
 #include "game/Game/Onboarding/TutorialUIElement.h"
+#include "game/Game/Screens/CampaignComplete.h"
 #include "game/Game/Screens/CanvasActivator.h"
 #include "game/Game/Screens/CoinHUD.h"
 #include "game/Game/Screens/GameStartScript.h"
+#include "game/Game/Screens/LevelEndFeedback.h"
 #include "game/Game/Screens/LevelEndUIScript.h"
 #include "game/Game/Screens/LevelText.h"
 #include "game/Game/Screens/OptionsMenu.h"
@@ -121,6 +125,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Register<BossScript, LevelBehaviour>();
     types.Register<EnemyOnShoulder, LevelBehaviour>();
     types.Register<InvokeOnAttacked, Component>();
+    types.Register<HitsLeftDisplay, Component>();
+    types.Register<LossCause, Component>();
     types.Register<ClearEnemiesCondition, Condition>();
     types.Register<ClearBossesCondition, Condition>();
 
@@ -141,6 +147,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Register<ProgressTracker, Component>();
     types.Register<ProgressBar, LevelBehaviour>();
     types.Register<LevelEndUIScript, LevelBehaviour>();
+    types.Register<LevelEndFeedback, LevelBehaviour>();
+    types.Register<CampaignComplete, LevelBehaviour>();
     types.Register<VignetteController, LevelBehaviour>();
     types.Register<UIPauser, Component>();
     types.Register<OptionsMenu, Component>();

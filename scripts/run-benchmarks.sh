@@ -9,6 +9,9 @@ for b in "$dir"/benchmarks/bench_*; do
     echo "== $(basename "$b")"
     "$b" | tee -a "$ratios"
 done
+# The campaign's difficulty, played by the human-like bot (a minute or two).
+echo "== difficulty"
+"$(dirname "$0")/difficulty.sh" "$dir" | tee -a "$ratios"
 echo
 echo "== ratios"
 sed -e "s/\x1b\[[0-9;]*m//g" "$ratios" | grep -E "^ratio " || true

@@ -11,8 +11,8 @@ out="$root/docs/screenshots"
 mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-# level index and frame, one pair a level
-frames=(0 130  1 170  2 170  3 170  4 170  5 60  6 170  7 170)
+# level index and frame, one pair a level: the first and the boss level of every group
+frames=(0 130  4 170  5 170  9 170  10 170  14 170  15 170  19 170)
 for ((i = 0; i < ${#frames[@]}; i += 2)); do
     level=${frames[i]}
     frame=${frames[i + 1]}

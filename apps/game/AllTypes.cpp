@@ -9,6 +9,7 @@
 #include "framework/FrameworkRegistration.h"
 #include "game/Game/Audio/GameSounds.h"
 #include "game/GameRegistration.h"
+#include "samples/arena/ArenaRegistration.h"
 #include "samples/runner/RunnerRegistration.h"
 #include "samples/screens/ScreensRegistration.h"
 
@@ -25,6 +26,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     Game::RegisterGameTypes(types);
     Samples::RegisterScreensTypes(types);
+    Samples::RegisterArenaTypes(types);
     Samples::Runner::RegisterRunnerTypes(types);
     // Content names the game's sounds too (an audio source's clip, a PlayOneShot argument).
     Game::GameSounds::Register();

@@ -1,6 +1,7 @@
 #include "apps/game/GameRegistry.h"
 
 #include "apps/game/GameBootstrap.h"
+#include "samples/arena/ArenaSample.h"
 #include "samples/runner/RunnerSample.h"
 #include "samples/screens/ScreensSample.h"
 
@@ -13,6 +14,7 @@ const std::vector<GameEntry>& Games() {
         {"hammer", "the hammer game (the default)", BuildGame},
         {"screens", "every element of the screen framework, driven by buttons", Samples::BuildScreens},
         {"runner", "a short 3D runner on generated levels", Samples::Runner::BuildRunner},
+        {"arena", "a top-down wave arena on the entity framework (WASD, Q, E, 1-3, R)", Samples::BuildArena},
     };
     return games;
 }

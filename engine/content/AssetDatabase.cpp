@@ -168,4 +168,41 @@ std::unique_ptr<DataAsset> CloneAsset(const DataAsset& asset) {
     return result;
 }
 
+std::vector<std::unique_ptr<DataAsset>> CloneAssets(std::span<const DataAsset* const> assets) {
+    const TypeRegistry& types = TypeRegistry::Global();
+    struct Pending {
+        const DataAsset* original;
+        const TypeInfo* type;
+    };
+    std::vector<Pending> pending;
+    for (const DataAsset* asset : assets) {
+        if (!asset) continue;
+        bool seen = false;
+        for (const Pending& p : pending)
+            seen = seen || p.original == asset;
+        if (seen) continue;
+        const TypeInfo* type = types.TypeOf(*asset);
+        if (!type || !type->CanCreate())
+            throw std::invalid_argument("The asset type " + ShortTypeName(typeid(*asset)) +
+                                        " is not a registered, creatable type");
+        pending.push_back({asset, type});
+    }
+    // Every copy exists before any field is copied, so that references among the originals find theirs.
+    std::vector<std::unique_ptr<DataAsset>> copies;
+    CopyContext ctx(types);
+    for (const Pending& p : pending) {
+        copies.emplace_back(static_cast<DataAsset*>(p.type->ToObject(p.type->Create())));
+        ctx.Map(p.original, copies.back().get());
+    }
+    ctx.Seal();
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const TypeInfo& type = *pending[i].type;
+        void* copy = type.FromObject(copies[i].get());
+        type.CopyFields(type.FromObject(const_cast<DataAsset*>(pending[i].original)), copy, ctx);
+        type.RunCopied(copy);
+        copies[i]->SetName(pending[i].original->Name());
+    }
+    return copies;
+}
+
 } // namespace Tallowmere::Engine

@@ -14,6 +14,7 @@
 #include "engine/content/TypeRegistry.h"
 
 #include <map>
+#include <span>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +108,11 @@ std::unique_ptr<T> CloneAsset(const T& asset) {
     std::unique_ptr<DataAsset> copy = CloneAsset(static_cast<const DataAsset&>(asset));
     return std::unique_ptr<T>(static_cast<T*>(copy.release()));
 }
+// Clones several assets as one, as CloneAsset does each: a reference from one of them to another of them
+// points to that one's copy, references to any other asset stay shared (a skill copied with its effects
+// refers to the copied effects). Returns the copies in the order given, an asset given twice once; the
+// caller owns them. Throws std::invalid_argument, copying nothing, when a type is not registered.
+std::vector<std::unique_ptr<DataAsset>> CloneAssets(std::span<const DataAsset* const> assets);
 
 } // namespace Tallowmere::Engine
 

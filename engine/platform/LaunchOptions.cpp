@@ -111,6 +111,13 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
         } else if (arg == "--bot" || arg == "--keep-progress") {
             if (!flag()) return fail(arg + " takes no value");
             (arg == "--bot" ? o.bot : o.keepProgress) = true;
+        } else if (arg == "--bot-skill") {
+            std::string v;
+            if (!takeValue(v)) return fail("--bot-skill needs a skill (perfect or human)");
+            if (v != "perfect" && v != "human")
+                return fail("--bot-skill is perfect or human, not \"" + v + "\"");
+            o.botSkill = v;
+            o.bot = true;
         } else if (arg == "--level") {
             std::string v;
             int level = 0;
@@ -153,6 +160,8 @@ Runs the game in a window (or offscreen when there is no display).
   --seed N             seed of the game's random generator (0 to 4294967295)
   --level N            start at level index N instead of the saved one
   --bot                the game plays itself, through the same touches a player makes
+  --bot-skill SKILL    how well the bot plays: perfect (the default) or human (a quarter
+                       second to react, aim that misses, no look-ahead); implies --bot
   --data-dir DIR       where preferences and saved data live
                        (default $XDG_DATA_HOME/tallowmere or ~/.local/share/tallowmere)
   --log FILE           write every log line to FILE as "LEVEL TEXT"

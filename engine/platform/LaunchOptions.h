@@ -47,6 +47,9 @@ struct LaunchOptions {
     bool keepProgress = false;
     // The game plays itself through the input path (a bot), for demos, tests and benchmarks.
     bool bot = false;
+    // How well the bot plays: "perfect" (the default) or "human" (reaction time, aim that misses, no
+    // look-ahead). Giving it switches the bot on.
+    std::string botSkill = "perfect";
 
     using ParseResult = LaunchParseResult;
     // argv[0] is the program.

@@ -30,6 +30,7 @@ void LevelBehaviour::Raise(Call&& call) {
 }
 
 void LevelBehaviour::TriggerLevelInitialized() {
+    LevelInitializing.Raise();
     Raise([](LevelBehaviour& b) { b.OnLevelInitialized(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 #include <cstddef>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     // (a handler activated a level object) receives the same event later in that pass. An exception
     // from a handler ends the pass and reaches the caller.
     static void TriggerLevelInitialized();
+    // Raised by TriggerLevelInitialized before any component hears it, for what lives outside the
+    // level's components and must start fresh with every level (run-time flags of shared data assets).
+    static inline Engine::Event<> LevelInitializing;
     static void TriggerLevelStarted();
     static void TriggerBeforeLevelFinished();
     static void TriggerLevelFinished(bool success);

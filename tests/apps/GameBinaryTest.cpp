@@ -211,7 +211,7 @@ TEST_F(GameBinaryTest, BadCommandLinesAndInputFilesExitWithTwo) {
         {{"--input", folder.Path().string()}, "it is a folder, not a file"},
         {{"--input", Path("bytes.jsonl").string()}, "bytes.jsonl:1: "},
         {{"--log", Path("no-such-folder/run.log").string()}, "log file"},
-        {{"--headless", "--frames", "3", "--level", "99"}, "level 99 is out of range: the game has 8 levels"},
+        {{"--headless", "--frames", "3", "--level", "99"}, "level 99 is out of range: the game has 20 levels (--level 0 to 19)"},
         {{"--window", "--frames", "3"}, "--window needs a display"},
         {{"check-content", "--bogus"}, "unknown option \"--bogus\""},
         {{"check-content", Path("no-such-content").string()}, "is not a folder"},

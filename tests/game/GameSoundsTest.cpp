@@ -1,4 +1,4 @@
-// The game's five sounds: registered with the engine's SoundBank under the names content uses, made the
+// The game's sounds: registered with the engine's SoundBank under the names content uses, made the
 // same every time, and without drawing from the game's random generator.
 
 #include "game/Game/Audio/GameSounds.h"
@@ -21,7 +21,7 @@ namespace {
 TEST(GameSoundsTest, TheGamesSoundsAreSynthesisedTheSameEveryTime) {
     GameSounds::Register();
     GameSounds::Register(); // at start-up more than once: nothing new
-    const std::vector<std::string_view> names = {"throw", "impact", "explosion", "coin", "click"};
+    const std::vector<std::string_view> names = {"throw", "impact", "explosion", "coin", "click", "hurt", "win"};
     EXPECT_EQ(SoundBank::Names(), names);
     for (size_t i = 0; i < names.size(); ++i) {
         const auto sound = static_cast<GameSound>(i);

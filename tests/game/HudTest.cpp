@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
@@ -186,7 +187,7 @@ TEST_F(LevelEndScreenTest, LosingShowsTheLoseScreenAndTheVignetteWinningOnlyTheW
         EXPECT_EQ(Shown(screen->winUI), success);
         EXPECT_EQ(Shown(screen->loseUI), !success);
         EXPECT_TRUE(Shown(screen->beforeLoseVingnette));
-        EXPECT_EQ((success ? screen->EarningsText : screen->EarningsTextLose)->text, "+0\u00A4");
+        EXPECT_EQ((success ? screen->EarningsText : screen->EarningsTextLose)->text, "+0");
     }
     LevelBehaviour::TriggerLevelInitialized();
     EXPECT_FALSE(Shown(screen->winUI) || Shown(screen->loseUI) || Shown(screen->beforeLoseVingnette));
@@ -200,12 +201,12 @@ TEST_F(LevelEndScreenTest, TheEarningsOfTheLevelShowInBothLabels) {
     screen->IncrementEarning(10);
     Coins().Earn(25);
     screen->IncrementEarning(15);
-    EXPECT_EQ(screen->EarningsText->text, "+25\u00A4");
-    EXPECT_EQ(screen->EarningsTextLose->text, "+25\u00A4");
+    EXPECT_EQ(screen->EarningsText->text, "+25");
+    EXPECT_EQ(screen->EarningsTextLose->text, "+25");
     LevelBehaviour::TriggerBeforeLevelFinished();
     LevelBehaviour::TriggerLevelFinished(true);
     EXPECT_EQ(screen->_levelEndCoinAmount, 65);
-    EXPECT_EQ(screen->EarningsText->text, "+25\u00A4");
+    EXPECT_EQ(screen->EarningsText->text, "+25");
 
     LevelBehaviour::TriggerLevelInitialized();
     LevelBehaviour::TriggerLevelStarted();
@@ -223,7 +224,7 @@ TEST_F(LevelEndScreenTest, CoinsThatReachTheBalanceCountAsEarningsFromTheLevelsS
     LevelBehaviour::TriggerBeforeLevelFinished();
     LevelBehaviour::TriggerLevelFinished(true);
     Coins().Earn(4); // a coin that lands while the win screen shows
-    EXPECT_EQ(screen->EarningsText->text, "+16\u00A4");
+    EXPECT_EQ(screen->EarningsText->text, "+16");
 
     LevelBehaviour::TriggerLevelInitialized();
     LevelBehaviour::TriggerLevelStarted();
@@ -372,6 +373,34 @@ TEST_F(HudTest, TheHapticsSwitchTurnsHapticsOffAndOnAgain) {
     EXPECT_TRUE(Haptics::IsEnabled());
     Haptics::Play(HapticKind::LightImpact);
     EXPECT_EQ(haptics.PlayedCount(HapticKind::LightImpact), 1);
+}
+
+TEST_F(HudTest, TheHapticsSwitchIsSavedAndTheNextLaunchStartsWithIt) {
+    GameObject* on = Create("On");
+    GameObject* off = Create("Off");
+    auto makeMenu = [&] {
+        GameObject* object = Create("Options", nullptr, false);
+        auto* options = object->AddComponent<OptionsMenu>();
+        options->_onButton = on;
+        options->_offButton = off;
+        object->SetActive(true);
+        return options;
+    };
+    OptionsMenu* first = makeMenu();
+    EXPECT_TRUE(first->isHapticsActive) << "on when nothing was saved";
+    EXPECT_TRUE(on->IsActiveSelf());
+    EXPECT_FALSE(off->IsActiveSelf());
+    first->ToggleHaptics();
+    EXPECT_EQ(PlayerPrefs::GetInt(OptionsMenu::kSavedKey, -1), 0);
+    EXPECT_FALSE(on->IsActiveSelf());
+    EXPECT_TRUE(off->IsActiveSelf());
+
+    // The next launch's menu: its authored default is on, the saved choice wins.
+    Haptics::SetEnabled(true);
+    OptionsMenu* next = makeMenu();
+    EXPECT_FALSE(next->isHapticsActive);
+    EXPECT_FALSE(Haptics::IsEnabled());
+    EXPECT_TRUE(off->IsActiveSelf());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(UpgradeScreenTest, AFullyBoughtUpgradeShowsMaxAndLevelFourWithItsButtonDi
 TEST_F(UpgradeScreenTest, ATapWithTooFewCoinsRunsTheFailureEffectAndChangesNothing) {
     Panel panel = Start(150);
     EXPECT_EQ(Text(panel.ui->_levelText), "Lv. 1");
-    EXPECT_EQ(Text(panel.ui->_valueText), "100$\n");
+    EXPECT_EQ(Text(panel.ui->_valueText), "100");
     ExpectLooksEnabled(panel, true);
 
     Coins().SetAmount(99); // spent elsewhere after the panel was shown
@@ -71,7 +71,7 @@ TEST_F(UpgradeScreenTest, ATapWithTooFewCoinsRunsTheFailureEffectAndChangesNothi
     EXPECT_EQ(Coins().Amount(), 99);
     EXPECT_EQ(power->NextStageIndex(), 0);
     EXPECT_EQ(Text(panel.ui->_levelText), "Lv. 1");
-    EXPECT_EQ(Text(panel.ui->_valueText), "100$\n");
+    EXPECT_EQ(Text(panel.ui->_valueText), "100");
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0) << "a failed purchase logs nothing";
 
     // A button shown disabled answers with the failure effect without trying.
@@ -84,12 +84,12 @@ TEST_F(UpgradeScreenTest, ATapWithTooFewCoinsRunsTheFailureEffectAndChangesNothi
     EXPECT_EQ(power->NextStageIndex(), 0);
 }
 
-TEST_F(UpgradeScreenTest, BuyingPaysAndShowsTheNextLevelAndPriceAtOnceTheButtonLookAtTheNextLevel) {
+TEST_F(UpgradeScreenTest, BuyingPaysAndRefreshesTheWholeCardAtOnce) {
     Panel panel = Start(350);
     Tap(panel.button);
     EXPECT_EQ(Coins().Amount(), 250);
     EXPECT_EQ(Text(panel.ui->_levelText), "Lv. 2");
-    EXPECT_EQ(Text(panel.ui->_valueText), "200$\n");
+    EXPECT_EQ(Text(panel.ui->_valueText), "200");
     EXPECT_TRUE(panel.bus->juiceApplied.IsRunning);
     EXPECT_TRUE(panel.particles->IsPlaying());
     const Vector3 button = panel.button->transform()->Position();
@@ -102,8 +102,9 @@ TEST_F(UpgradeScreenTest, BuyingPaysAndShowsTheNextLevelAndPriceAtOnceTheButtonL
     Tap(panel.button);
     EXPECT_EQ(Coins().Amount(), 50);
     EXPECT_EQ(Text(panel.ui->_levelText), "Lv. 3");
-    EXPECT_EQ(Text(panel.ui->_valueText), "300$\n");
-    ExpectLooksEnabled(panel, true); // not refreshed until the next level initialized
+    EXPECT_EQ(Text(panel.ui->_valueText), "300");
+    // 50 coins left for a price of 300: the card says so at once, not at the next level.
+    ExpectLooksEnabled(panel, false);
 
     StepSeconds(0.5);
     Tap(panel.button); // 50 coins for a price of 300

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
 
 namespace Tallowmere::Engine {
 
@@ -86,6 +87,8 @@ void CloseQuads(CameraPlan& cp, uint32_t firstIndex, uint32_t endIndex, const Im
 struct FramePlanBuilder::Scratch {
     std::vector<std::pair<const Mesh*, InstanceData>> opaque;
     std::vector<uint32_t> order;
+    std::vector<uint32_t> meshRank;
+    std::unordered_map<const Mesh*, uint32_t> firstSeen;
     std::vector<TransparentItem> transparent;
     std::vector<TransparentItem> textOnTop;
     std::vector<std::pair<float, uint32_t>> particleOrder;
@@ -137,16 +140,23 @@ InstanceData FramePlanBuilder::MakeInstance(Renderer* r, const Material* materia
 }
 
 // Instances grouped by mesh (keeping their order within a mesh) become one draw each; without
-// batching every instance is its own draw.
+// batching every instance is its own draw. Meshes are grouped in the order they first appear, never by
+// address: the order of surfaces at equal depth decides pixels, and addresses differ from run to run.
 void FramePlanBuilder::EmitMeshDraws(std::vector<std::pair<const Mesh*, InstanceData>>& items,
                                      std::vector<MeshDraw>& out) {
     auto& order = m_scratch.order;
     order.resize(items.size());
     for (uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    if (m_batching)
-        std::stable_sort(order.begin(), order.end(),
-                         [&](uint32_t a, uint32_t b) { return items[a].first < items[b].first; });
+    if (m_batching) {
+        auto& rank = m_scratch.meshRank;
+        auto& firstSeen = m_scratch.firstSeen;
+        firstSeen.clear();
+        rank.resize(items.size());
+        for (uint32_t i = 0; i < items.size(); ++i)
+            rank[i] = firstSeen.try_emplace(items[i].first, static_cast<uint32_t>(firstSeen.size())).first->second;
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rank[a] < rank[b]; });
+    }
     for (uint32_t index : order) {
         const Mesh* mesh = items[index].first;
         uint32_t instance = static_cast<uint32_t>(m_plan.instances.size());

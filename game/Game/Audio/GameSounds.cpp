@@ -100,6 +100,46 @@ std::vector<float> Click() {
     return s;
 }
 
+std::vector<float> Hurt() {
+    // A blow and a fall: a noise thump, then a tone sliding down a fifth and fading.
+    auto s = SoundSynthesis::Silence(0.7);
+    WhiteNoise noise(0x4b17u);
+    LowPassFilter lp;
+    double phase = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double thump = lp.Run(noise.Next(), 500.0) * 2.5 * std::exp(-t / 0.05);
+        double freq = 330.0 * std::pow(2.0, -t / 0.6 * 0.58);
+        phase += 2.0 * kPi * freq / kRate;
+        double tone = (std::sin(phase) + 0.35 * std::sin(2.0 * phase)) * std::min(1.0, t / 0.02) *
+                      std::exp(-t / 0.35);
+        s[i] = static_cast<float>(thump + 0.7 * tone);
+    }
+    SoundSynthesis::Normalise(s, 0.8f);
+    return s;
+}
+
+std::vector<float> Win() {
+    // A rising major arpeggio, C6 E6 G6 C7, each note ringing into the next.
+    auto s = SoundSynthesis::Silence(0.8);
+    constexpr std::array<double, 4> kNotes = {1046.5, 1318.5, 1568.0, 2093.0};
+    constexpr double kStep = 0.09;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double sum = 0.0;
+        for (size_t n = 0; n < kNotes.size(); ++n) {
+            double local = t - kStep * static_cast<double>(n);
+            if (local < 0.0) continue;
+            double env = std::min(1.0, local / 0.004) * std::exp(-local / (n + 1 == kNotes.size() ? 0.3 : 0.15));
+            double phase = 2.0 * kPi * kNotes[n] * local;
+            sum += (std::sin(phase) + 0.25 * std::sin(2.0 * phase)) * env;
+        }
+        s[i] = static_cast<float>(sum);
+    }
+    SoundSynthesis::Normalise(s, 0.5f);
+    return s;
+}
+
 struct Recipe {
     std::string_view name;
     Engine::SoundBank::Maker make;
@@ -112,6 +152,8 @@ constexpr std::array<Recipe, static_cast<size_t>(GameSound::Count)> kRecipes = {
     {"explosion", &Explosion},
     {"coin", &Coin},
     {"click", &Click},
+    {"hurt", &Hurt},
+    {"win", &Win},
 }};
 
 } // namespace

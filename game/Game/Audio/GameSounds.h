@@ -1,6 +1,6 @@
 #pragma once
-// The game's sounds, synthesised in memory so that no sound file is needed: throw, impact, explosion, coin
-// and click. Register puts them in the engine's SoundBank under those names, which content uses (an
+// The game's sounds, synthesised in memory so that no sound file is needed: throw, impact, explosion, coin,
+// click, hurt (a level lost) and win (a level won). Register puts them in the engine's SoundBank under those names, which content uses (an
 // AudioSource's "clip": "coin", an authored "PlayOneShot" with "click"); the program does it at start-up
 // with the types content names (apps/game/AllTypes.cpp). The same clips every run: the recipes take their
 // noise from generators of their own and leave the game's random generator alone. Stateless.
@@ -12,15 +12,16 @@
 
 namespace Tallowmere::Game {
 
-enum class GameSound : uint8_t { Throw, Impact, Explosion, Coin, Click, Count };
+enum class GameSound : uint8_t { Throw, Impact, Explosion, Coin, Click, Hurt, Win, Count };
 
 class GameSounds {
 public:
-    // Registers the five sounds (once; calling it again does nothing).
+    // Registers the sounds (once; calling it again does nothing).
     static void Register();
     // The clip of a sound (registering the sounds first when that has not happened).
     static Engine::AudioClipPtr Get(GameSound sound);
-    // Its name in the SoundBank and in content ("throw", "impact", "explosion", "coin", "click").
+    // Its name in the SoundBank and in content ("throw", "impact", "explosion", "coin", "click", "hurt",
+    // "win").
     static std::string_view Name(GameSound sound);
 };
 

@@ -70,6 +70,10 @@ void BossScript::Die() {
     Engine::Object::Destroy(gameObject(), despawnSeconds);
 }
 
+void BossScript::Strike() {
+    if (animator && !m_dead) animator->SetTrigger("Attack");
+}
+
 void BossScript::StartBoss() {
     _isRunning = true;
     if (m_missing.Check(static_cast<bool>(walkTowardsPlayer), *this, "walkTowardsPlayer",

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Tallowmere::Engine {
@@ -65,8 +66,12 @@ public:
     // reactions that both end the boss) does nothing.
     void Die();
     void StartBoss();
+    // The blow that reached the player: its animator's "Attack".
+    void Strike();
 
     bool IsDead() const { return m_dead; }
+    // Counted hits still to come: the reactions that have not run yet.
+    int HitsLeft() const { return std::max(0, static_cast<int>(events.size()) - _hitCount); }
 
     static void Reflect(Engine::TypeBuilder<BossScript>& t);
 

@@ -85,6 +85,10 @@ void Enemy::EnemyDefeated() {
     Engine::Object::Destroy(gameObject(), despawnSeconds);
 }
 
+void Enemy::Strike() {
+    if (enemyAnimator) enemyAnimator->SetTrigger(_attackTriggerTag);
+}
+
 void Enemy::EnemyStart() {
     SetRunning(true);
 }

@@ -73,6 +73,8 @@ public:
     void EnemyDefeated();
     void EnemyStart();
     void EnemyStop();
+    // The blow that reached the player: the attack animation again, whether or not it played before.
+    void Strike();
     // Drops the coins through the coin dropper.
     virtual void DropCoin();
 

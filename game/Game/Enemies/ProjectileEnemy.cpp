@@ -22,6 +22,8 @@ void ProjectileEnemy::Reflect(Engine::TypeBuilder<ProjectileEnemy>& t) {
     t.Field("projectile", &ProjectileEnemy::projectile);
     t.Field("projectileMuzzle", &ProjectileEnemy::projectileMuzzle);
     t.Field("throwSpeed", &ProjectileEnemy::throwSpeed);
+    t.Field("tellTime", &ProjectileEnemy::tellTime);
+    t.Field("_tell", &ProjectileEnemy::_tell);
     t.Method("ThrowProjectile", &ProjectileEnemy::ThrowProjectile);
 }
 
@@ -31,14 +33,29 @@ namespace {
 const uint32_t kThrow = Engine::Animator::StringToHash("Throw");
 }
 
+void ProjectileEnemy::SetTelling(bool telling) {
+    m_telling = telling;
+    if (_tell) _tell->SetActive(telling);
+}
+
+void ProjectileEnemy::OnBeforeLevelFinished() {
+    Enemy::OnBeforeLevelFinished();
+    SetTelling(false);
+}
+
 void ProjectileEnemy::Update() {
     // Dead: no more running or throwing (the ragdoll would otherwise be pushed on and throw knives).
-    if (_isDead) return;
+    if (_isDead) {
+        if (m_telling) SetTelling(false);
+        return;
+    }
     if (!LevelScope::IsInRun()) return;
     if (!Condition::AllHold(MoveCondition, m_missing, *this, "condition in MoveCondition",
                             "it never runs or throws"))
         return;
     t += Engine::Time::DeltaTime();
+    // The tell stays on through the throw's wind-up; the projectile leaving the hand puts it away.
+    if (tellTime > 0.0f && !m_telling && t >= projectileFrequency - tellTime) SetTelling(true);
     if (t >= projectileFrequency) {
         if (m_missing.Check(static_cast<bool>(enemyAnimator), *this, "enemyAnimator",
                             "its attack and run animations are not played"))
@@ -54,6 +71,7 @@ void ProjectileEnemy::Update() {
 }
 
 void ProjectileEnemy::ThrowProjectile() {
+    if (m_telling) SetTelling(false);
     if (_isDead) return;
     if (!m_missing.Check(projectile.IsSet(), *this, "projectile", "it throws nothing")) return;
     if (!m_missing.Check(static_cast<bool>(projectileMuzzle), *this, "projectileMuzzle", "it throws nothing"))

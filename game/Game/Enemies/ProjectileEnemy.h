@@ -16,7 +16,9 @@ namespace Tallowmere::Game {
 // conditions hold, it fires the animator trigger "Throw" once every `projectileFrequency` seconds, and
 // the throw animation's event calls ThrowProjectile(). It runs while it is at least `stopDistance` from
 // the player and stands closer than that. Its per-frame step replaces the enemy's (no attack check).
-// Once dead it neither runs nor throws.
+// Once dead it neither runs nor throws. A throw is told in advance: `_tell` (an axe raised, a mark over
+// the head) shows from `tellTime` seconds before the throw starts until the projectile leaves the hand,
+// so that a player can see which thrower is about to throw.
 class ProjectileEnemy final : public Enemy {
 public:
     // Seconds between two throws.
@@ -33,14 +35,26 @@ public:
     float throwSpeed = 10.0f;
     // Seconds accumulated toward the next throw.
     float t = 0.0f;
+    // Seconds before each throw's animation starts that `_tell` appears; 0: no tell.
+    float tellTime = 0.0f;
+    // Optional: shown while a throw is being told.
+    Engine::Ref<Engine::GameObject> _tell;
 
     void Update() override;
+    void OnBeforeLevelFinished() override;
+    // Whether the next throw is being told now.
+    bool IsTelling() const { return m_telling; }
 
     // A projectile at the muzzle, beside the enemy (a child of the enemy's parent), flying at the
     // player's eye at `throwSpeed` and spinning about its right axis. Called by the throw animation.
     void ThrowProjectile();
 
     static void Reflect(Engine::TypeBuilder<ProjectileEnemy>& t);
+
+private:
+    void SetTelling(bool telling);
+
+    bool m_telling = false;
 };
 
 } // namespace Tallowmere::Game

@@ -62,6 +62,7 @@ void GameManager::FinishLevel(bool success) {
     // The level being left is no longer decided: its result would be announced on the next one.
     if (IsLevelChangePending()) return;
     m_gameState = GameStates::RunEnding;
+    m_decidedSuccess = success;
     Engine::Log::Info(std::string("level ") + (success ? "True" : "False"), this);
     m_levelEnd = StartSequence(LevelEnd(success, ActiveLevel()));
     LevelBehaviour::TriggerBeforeLevelFinished();

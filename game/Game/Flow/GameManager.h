@@ -42,6 +42,8 @@ public:
     void FinishLevel(bool success) override;
     // Whether a decided level is waiting for its result to be announced.
     bool IsLevelEnding() const { return m_levelEnd.IsRunning(); }
+    // The last decision: won (true) or lost. Meaningful from the decision (RunEnding) to the next level.
+    bool DecidedSuccess() const { return m_decidedSuccess; }
 
     // The base game start, then the analytics service.
     void Start() override;
@@ -60,6 +62,7 @@ private:
     Engine::Sequence LevelEnd(bool success, Engine::Ref<Core::LevelBase> decided);
 
     GameStates m_gameState = GameStates::Initialized;
+    bool m_decidedSuccess = false;
     Engine::SequenceHandle m_levelEnd;
 };
 

@@ -42,6 +42,7 @@ void HammerThrower::Reflect(Engine::TypeBuilder<HammerThrower>& t) {
     t.Field("hammerTeleportationTime", &HammerThrower::hammerTeleportationTime);
     t.Field("_hammerFoundMultiplier", &HammerThrower::_hammerFoundMultiplier);
     t.Field("_defaultMultiplier", &HammerThrower::_defaultMultiplier);
+    t.Field("_returningLayer", &HammerThrower::_returningLayer).AsLayer();
     t.Method("Throw", &HammerThrower::Throw);
     t.Method("StopTargeting", &HammerThrower::StopTargeting);
     t.Method("BruteRetrieve", &HammerThrower::BruteRetrieve);
@@ -215,6 +216,7 @@ Engine::Sequence HammerThrower::Retrieve(float wait) {
     co_await Engine::WaitSeconds{wait};
     if (_hammerRigidbody) _hammerRigidbody->SetVelocity(Vector3(0.0f));
     if (m_hasThrown && _hammerRigidbody) {
+        SetReturning(true);
         float t = 0.0f;
         for (;;) {
             // The hand point: the rig's position plus the hammer's rest offset, taken as a world offset.
@@ -243,7 +245,20 @@ Engine::Sequence HammerThrower::Retrieve(float wait) {
     Catch();
 }
 
+void HammerThrower::SetReturning(bool returning) {
+    Engine::GameObject* hammer = _hammerScript ? _hammerScript->gameObject() : nullptr;
+    if (!hammer) return;
+    if (returning && _returningLayer >= 0 && m_ownLayer < 0) {
+        m_ownLayer = hammer->Layer();
+        hammer->SetLayer(_returningLayer);
+    } else if (!returning && m_ownLayer >= 0) {
+        hammer->SetLayer(m_ownLayer);
+        m_ownLayer = -1;
+    }
+}
+
 void HammerThrower::Catch() {
+    SetReturning(false);
     if (_hammerRigidbody) {
         _hammerRigidbody->SetVelocity(Vector3(0.0f));
         _hammerRigidbody->SetAngularVelocity(Vector3(0.0f));

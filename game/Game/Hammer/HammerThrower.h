@@ -67,6 +67,10 @@ public:
     float hammerTeleportationTime = 10.0f;
     float _hammerFoundMultiplier = 1.5f;
     float _defaultMultiplier = 1.0f;
+    // The layer the hammer flies home on, one that meets no other hammer (nor the player), so that two
+    // hammers crossing on their way back do not blow up in the player's face; back on its own layer in
+    // the hand. -1: it keeps its layer.
+    int _returningLayer = -1;
 
     // Raised each time the hammer is back in the hand.
     Engine::Event<> HammerCaught;
@@ -115,6 +119,8 @@ private:
     void Catch();
     // Colliders off and trails off (in the hand) or on (in flight).
     void SetFlightState(bool flying);
+    // The hammer on its returning layer, or back on its own.
+    void SetReturning(bool returning);
     void PutHammerInHand();
     // The unit vector from the hammer to the aim ray's hit, or the ray's direction; whether it hit, and
     // the collider's hammer when it hit one.
@@ -132,6 +138,8 @@ private:
     Engine::Vector3 _startingHammerLocalPosition{0.0f};
     Engine::Quaternion _startingHammerLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Engine::Quaternion _startingRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The hammer's own layer while it is on the returning one; -1 when it is not.
+    int m_ownLayer = -1;
     Engine::Vector3 _currentDirection{0.0f, 0.0f, 1.0f};
     float _throwPowerMultiplier = 1.0f;
     bool _isTargeting = false;

@@ -1,6 +1,9 @@
 #include "game/Game/Hammer/Player.h"
 
 #include "game/Game/Common/PointerOverUI.h"
+#include "game/Game/Enemies/BossScript.h"
+#include "game/Game/Enemies/Enemy.h"
+#include "game/Game/Enemies/LossCause.h"
 #include "game/Game/Flow/GameManager.h"
 #include "game/Game/Flow/LevelScope.h"
 #include "game/Game/Hammer/Hammer.h"
@@ -10,8 +13,10 @@
 #include "framework/Core/GameManagerBase.h"
 #include "framework/Core/InputManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -25,6 +30,7 @@ void Player::Reflect(Engine::TypeBuilder<Player>& t) {
     t.Field("_eyeTransform", &Player::_eyeTransform);
     t.Field("_feetTransform", &Player::_feetTransform);
     t.Field("CanThrowHammer", &Player::CanThrowHammer);
+    t.Field("_hitTrigger", &Player::_hitTrigger);
     t.Method("SelectHammer", &Player::SelectHammer);
     t.Method("AimHammerThrower", &Player::AimHammerThrower);
     t.Method("ThrowHammer", &Player::ThrowHammer);
@@ -174,6 +180,19 @@ void Player::OnTriggerEnter(Engine::Collider* other) {
     if (!LevelScope::IsInRun()) return;
     Engine::Haptics::Play(Engine::HapticKind::SoftImpact);
     if (Core::GameManagerBase::I) Core::GameManagerBase::I->FinishLevel(false);
+    // Only a blow that decided the level is shown as one (not one the debug invincibility shrugged off).
+    GameManager* game = GameManager::Current();
+    if (game && game->GameState() == GameStates::RunEnding && !game->DecidedSuccess()) Struck(other);
+}
+
+void Player::Struck(Engine::Collider* attacker) {
+    if (auto* enemy = attacker->GetComponentInParent<Enemy>()) enemy->Strike();
+    if (auto* boss = attacker->GetComponentInParent<BossScript>()) boss->Strike();
+    if (auto* animator = GetComponent<Engine::Animator>(); animator && !_hitTrigger.empty())
+        animator->SetTrigger(_hitTrigger);
+    const std::string cause = LossCause::For(attacker, kDefaultLossCause);
+    Engine::Log::Info("Player struck: " + cause, this);
+    OnStruck.Raise(cause);
 }
 
 void Player::OnBeforeLevelFinished() {

@@ -9,6 +9,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 
+#include <string>
 #include <vector>
 
 namespace Tallowmere::Engine {
@@ -49,6 +50,14 @@ public:
     // Class-wide: raised right after HammerThrown of any player, for listeners outside the level (the
     // start screen's aiming hint goes once the player has thrown).
     static inline Engine::Event<> OnAnyHammerThrown;
+    // Class-wide: an enemy or its projectile reached a player and lost the level; the argument says what
+    // happened ("A runner got you!"). Raised once the loss is decided, for the loss's feedback outside
+    // the level (shake, flash, sound, the lose screen's line).
+    static inline Engine::Event<const std::string&> OnStruck;
+    // Said when the thing that reached the player has no LossCause of its own.
+    static constexpr const char* kDefaultLossCause = "An enemy got you!";
+    // The player's animator trigger of its reaction to the blow (played when the loss is decided).
+    std::string _hitTrigger = "Hit";
 
     // The class-wide pose, written by the live player: the position each physics step, the rest each
     // frame. The same values as Core::PlayerPose, under the player's own names.
@@ -86,6 +95,8 @@ private:
     void TouchUp();
     void ThrowerCaughtHammer();
     void Deselect();
+    // The loss's own moment: the attacker strikes, the player reels, OnStruck.
+    void Struck(Engine::Collider* attacker);
 
     bool _hammerIsSelected = false;
     Engine::Ref<HammerThrower> selectedThrower;

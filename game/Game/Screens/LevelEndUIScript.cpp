@@ -1,6 +1,9 @@
 #include "game/Game/Screens/LevelEndUIScript.h"
 
+#include "game/Game/Flow/GameManager.h"
+
 #include "engine/content/TypeBuilder.h"
+#include "engine/ui/UIImage.h"
 
 namespace Tallowmere::Game {
 
@@ -11,6 +14,8 @@ void LevelEndUIScript::Reflect(Engine::TypeBuilder<LevelEndUIScript>& t) {
     t.Field("EarningsText", &LevelEndUIScript::EarningsText);
     t.Field("EarningsTextLose", &LevelEndUIScript::EarningsTextLose);
     t.Field("countCoinsEarned", &LevelEndUIScript::countCoinsEarned);
+    t.Field("winVignetteColor", &LevelEndUIScript::winVignetteColor);
+    t.Field("loseVignetteColor", &LevelEndUIScript::loseVignetteColor);
     t.Method("IncrementEarning", &LevelEndUIScript::IncrementEarning);
 }
 
@@ -77,7 +82,17 @@ void LevelEndUIScript::OnDestroy() {
 
 void LevelEndUIScript::OnBeforeLevelFinished() {
     LevelBehaviour::OnBeforeLevelFinished();
+    GameManager* game = GameManager::Current();
+    TintVignette(game && game->DecidedSuccess());
     SetActive(beforeLoseVingnette, true);
+}
+
+void LevelEndUIScript::TintVignette(bool success) {
+    UIImage* image = beforeLoseVingnette ? beforeLoseVingnette->GetComponent<UIImage>() : nullptr;
+    if (!image) return;
+    // The colour only: the vignette fades in to the alpha it was authored with.
+    const Color& tint = success ? winVignetteColor : loseVignetteColor;
+    image->color = Color(tint.r, tint.g, tint.b, image->color.a);
 }
 
 void LevelEndUIScript::OnLevelFinished(bool success) {
@@ -104,7 +119,7 @@ void LevelEndUIScript::ShowEarnings(UIText* label) const {
 }
 
 std::string LevelEndUIScript::EarningsLabel(int earnings) {
-    return "+" + std::to_string(earnings) + "\u00A4";
+    return "+" + std::to_string(earnings);
 }
 
 } // namespace Tallowmere::Game

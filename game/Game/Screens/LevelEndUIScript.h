@@ -17,8 +17,9 @@ class TypeBuilder;
 
 namespace Tallowmere::Game {
 
-// The level-end screen: the win or lose screen with the coins earned in the level ("+25¤"), and the
-// vignette object shown from the moment the level is decided. The earnings are fed through
+// The level-end screen: the win or lose screen with the coins earned in the level ("+25" beside a coin
+// icon), and the vignette object shown from the moment the level is decided, tinted by the result (a win
+// is not the colour of danger). The earnings are fed through
 // IncrementEarning: by authored events, and, with countCoinsEarned, by every rise of the coin balance
 // from the level's start on (coins that reach the counter, also while the end screen shows). The coin
 // balance at the level's start and end is noted as well.
@@ -31,6 +32,9 @@ public:
     Engine::Ref<Engine::UIText> EarningsTextLose;
     // Whether rises of the coin balance during the level count as earnings.
     bool countCoinsEarned = true;
+    // The vignette's tint after a win and after a loss (its authored alpha stays).
+    Engine::Color winVignetteColor{0.95f, 0.78f, 0.3f, 1.0f};
+    Engine::Color loseVignetteColor{0.16f, 0.02f, 0.06f, 1.0f};
 
     // The "coin" resource, taken when the level starts.
     Core::ResourceInt* _resource = nullptr;
@@ -48,13 +52,14 @@ public:
     // Adds to the earnings and shows them in both labels.
     void IncrementEarning(int amount);
 
-    // "+" earnings "¤": "+0¤", "+25¤".
+    // "+" and the earnings: "+0", "+25" (the coin icon beside the label is the currency).
     static std::string EarningsLabel(int earnings);
 
     static void Reflect(Engine::TypeBuilder<LevelEndUIScript>& t);
 
 private:
     void HideScreens();
+    void TintVignette(bool success);
     // The coin resource while its holder lives, else null.
     Core::ResourceInt* Coins() const;
     void ShowEarnings(Engine::UIText* label) const;

@@ -114,6 +114,33 @@ TEST_F(AssetTest, CloneCopiesRecordsAndSharesAssets) {
     EXPECT_EQ(LoadAsset<FireSkill>("s.json"), original) << "the database still hands out the original";
 }
 
+TEST_F(AssetTest, ClonesMadeTogetherReferToEachOtherAndShareTheRest) {
+    Add("chain.json", R"({"assets": [
+        {"$id": "a", "$type": "FireSkill", "heat": 4, "next": {"$ref": "b"}},
+        {"$id": "b", "$type": "Skill", "charges": 2, "next": {"$ref": "c"}},
+        {"$id": "c", "$type": "Skill", "charges": 7, "next": {"$ref": "a"}}]})");
+    Skill* a = LoadAsset<Skill>("chain.json#a");
+    Skill* b = LoadAsset<Skill>("chain.json#b");
+    Skill* c = LoadAsset<Skill>("chain.json#c");
+    const DataAsset* together[] = {a, b, a, nullptr};
+    std::vector<std::unique_ptr<DataAsset>> copies = CloneAssets(together);
+    ASSERT_EQ(copies.size(), 2u) << "an asset given twice is copied once; an absent one not at all";
+    auto* copyA = dynamic_cast<FireSkill*>(copies[0].get());
+    auto* copyB = dynamic_cast<Skill*>(copies[1].get());
+    ASSERT_TRUE(copyA && copyB);
+    EXPECT_EQ(copyA->heat, 4.0f);
+    EXPECT_EQ(copyA->next.Get(), copyB) << "a reference inside the set reaches the copy";
+    EXPECT_EQ(copyB->next.Get(), c) << "a reference outside the set stays shared";
+    EXPECT_EQ(copyA->Name(), "a");
+    EXPECT_EQ(b->next.Get(), c);
+    EXPECT_EQ(a->next.Get(), b) << "the originals are untouched";
+
+    struct Unregistered : DataAsset {};
+    Unregistered stranger;
+    const DataAsset* withStranger[] = {a, &stranger};
+    EXPECT_THROW(CloneAssets(withStranger), std::invalid_argument);
+}
+
 TEST_F(AssetTest, SaveWritesTheFileBackKeepingABackup) {
     const std::string text =
         R"({"assets": [{"$id": "a", "$type": "Skill", "charges": 1, "next": {"$ref": "b"}},

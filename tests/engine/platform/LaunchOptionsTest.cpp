@@ -41,7 +41,15 @@ TEST(LaunchOptionsTest, EveryOptionIsRead) {
     EXPECT_FALSE(defaults.options.keepProgress);
     EXPECT_EQ(Parse({"--fixed-dt", "0.0001"}).error, "") << "the ends of the range are allowed";
     EXPECT_EQ(Parse({"--fixed-dt", "1"}).error, "");
+    EXPECT_FALSE(defaults.options.bot);
+    EXPECT_EQ(defaults.options.botSkill, "perfect");
     EXPECT_TRUE(Parse({"--help"}).options.help);
+    // A skill given is a bot asked for.
+    auto human = Parse({"--bot-skill", "human"});
+    ASSERT_EQ(human.error, "");
+    EXPECT_TRUE(human.options.bot);
+    EXPECT_EQ(human.options.botSkill, "human");
+    EXPECT_EQ(Parse({"--bot", "--bot-skill=perfect"}).options.botSkill, "perfect");
 }
 
 TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
@@ -74,6 +82,8 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--headless", "--screenshot", "s.png"}, "cannot be used with --headless"},
         {{"--help=yes"}, "takes no value"},
         {{"--input", "a", "--record", "a"}, "same file"},
+        {{"--bot-skill"}, "needs a skill"},
+        {{"--bot-skill", "superb"}, "perfect or human, not \"superb\""},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -83,9 +93,10 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
 
 TEST(LaunchOptionsTest, TheUsageNamesEveryOption) {
     std::string usage = LaunchOptions::Usage("tallowmere");
-    for (const char* option : {"--window", "--offscreen", "--headless", "--frames", "--seconds", "--fixed-dt",
-                               "--seed", "--level", "--keep-progress", "check-content", "--data-dir", "--log",
-                               "--input", "--record", "--screenshot", "--help"})
+    for (const char* option :
+         {"--window", "--offscreen", "--headless", "--frames", "--seconds", "--fixed-dt", "--seed", "--level",
+          "--bot", "--bot-skill", "--keep-progress", "check-content", "--data-dir", "--log", "--input",
+          "--record", "--screenshot", "--help"})
         EXPECT_THAT(usage, HasSubstr(option));
 }
 

@@ -254,7 +254,7 @@ TEST_F(FeedbackScreensTest, TheWinScreenReadsAtPhoneSize) {
     StepSeconds(0.6);
     LevelBehaviour::TriggerLevelFinished(true);
 
-    EXPECT_EQ(screen->EarningsText->text, "+25\u00A4");
+    EXPECT_EQ(screen->EarningsText->text, "+25");
     EXPECT_NEAR(vignette->color.a, 0.85f, 1e-4f);
     ExpectMatchesReference(Picture("win_screen.png"), "win_screen.png");
 }

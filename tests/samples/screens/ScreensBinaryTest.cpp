@@ -44,7 +44,7 @@ TEST_F(ScreensBinaryTest, HelpListsTheGamesAndAWrongChoiceIsAUsageError) {
     EXPECT_THAT(help.out, HasSubstr("screens "));
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--game", "chess"}, "there is no game 'chess' (the games: hammer, screens, runner)"},
+        {{"--game", "chess"}, "there is no game 'chess' (the games: hammer, screens, runner, arena)"},
         {{"--game"}, "--game needs the name of a game"},
         {{"--game", "screens", "--game=hammer"}, "--game is given twice"},
     };

@@ -49,6 +49,8 @@ void UpgradeButtonBus::TryApplyUpgrade() {
     if (upgrade && upgrade->TryApplyNextStage()) {
         juiceApplied.Run();
         if (_particle) _particle->Play();
+        // The coins went down for every card: one that was affordable may be no longer.
+        UpgradeUI::OnAnyPurchase.Raise();
     } else {
         juiceFailed.Run();
     }

@@ -18,7 +18,8 @@ class UpgradeUI;
 
 // The buy button of an upgrade panel: a tap buys the next stage of the panel's upgrade and answers with
 // juiceApplied and a particle burst, or with juiceFailed when the button is shown disabled or the stage
-// cannot be bought; the panel's texts follow at once. The button's look is set by the panel
+// cannot be bought; the panel's texts follow at once, and after a purchase every panel refreshes (its
+// look and hint too: the balance fell for all of them). The button's look is set by the panel
 // (EnableButton). The authored scene binds TryApplyUpgrade to the button's click.
 class UpgradeButtonBus final : public Engine::Component {
 public:

@@ -1,0 +1,7 @@
+#include "framework/SkillSystem/Skills/PassiveSkill.h"
+
+namespace Tallowmere::EntityNamespace {
+
+void PassiveSkill::CooldownTick(float) {}
+
+} // namespace Tallowmere::EntityNamespace
