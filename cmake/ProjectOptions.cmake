@@ -19,6 +19,12 @@ if(TALLOWMERE_SANITIZE)
     target_compile_options(tallowmere_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
         -fno-sanitize-recover=undefined)
     target_link_options(tallowmere_options INTERFACE -fsanitize=address,undefined)
+    # Targets with TALLOWMERE_FUZZ_COVERAGE set (fuzz/CMakeLists.txt) get the fuzzers' coverage counters.
+    # Clang 14 cannot emit UBSan's function-type check beside them ("Cannot represent a difference across
+    # sections"): that one check is off there. After the flags above, so that it stays off.
+    target_compile_options(tallowmere_options INTERFACE
+        $<$<BOOL:$<TARGET_PROPERTY:TALLOWMERE_FUZZ_COVERAGE>>:-fsanitize=fuzzer-no-link>
+        $<$<BOOL:$<TARGET_PROPERTY:TALLOWMERE_FUZZ_COVERAGE>>:-fno-sanitize=function>)
 endif()
 
 
