@@ -1,5 +1,7 @@
 #include "samples/arena/ArenaGame.h"
 
+#include "samples/arena/ArenaPickup.h"
+
 #include "framework/Entity/Controllers/EntityHealthDisplay.h"
 #include "framework/Entity/Hits/EntityHittable.h"
 #include "framework/NodeGraph/LevelUpSystem/ExperienceLabel.h"
@@ -15,6 +17,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -195,6 +198,10 @@ void ArenaGame::ClearLevel() {
     if (level)
         for (Engine::Transform* child : std::vector<Engine::Transform*>(level->Children()))
             Engine::Object::Destroy(child->gameObject());
+    // Loot drops where its enemy fell, outside the level; an orb left over must not heal the next fight.
+    if (Engine::World* world = gameObject()->GetWorld())
+        for (Engine::GameObject* root : std::vector<Engine::GameObject*>(world->Roots()))
+            if (root->GetComponent<ArenaPickup>()) Engine::Object::Destroy(root);
 }
 
 void ArenaGame::StartRun() {

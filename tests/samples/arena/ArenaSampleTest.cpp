@@ -16,6 +16,7 @@
 #include "framework/NodeGraph/Map/NodeMapProgress.h"
 #include "framework/SkillSystem/Skills/Skill.h"
 #include "samples/arena/ArenaGame.h"
+#include "samples/arena/ArenaPickup.h"
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentLibrary.h"
@@ -89,6 +90,12 @@ protected:
     }
     static std::string HudExperience() {
         return Engine::GameObject::Find("HudCanvas/Experience")->GetComponent<Engine::UIText>()->text;
+    }
+    int Pickups() const {
+        int count = 0;
+        for (Engine::GameObject* root : world->Roots())
+            count += root->GetComponent<Samples::ArenaPickup>() != nullptr;
+        return count;
     }
     void WinTheFight(ArenaGame* game) {
         for (int wave = 0; wave < game->WaveCount(); ++wave) {
@@ -220,8 +227,10 @@ TEST_F(ArenaSampleTest, AWinEarnsExperienceOpensTheNeighboursAndBringsTheMapBack
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("ArenaMap.Experience"), 120);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Arena Sandpit won for 120 XP; it opens Bridge, Old Well"));
 
+    const int orbsLeft = Pickups();
     StepSeconds(1.0);
     EXPECT_EQ(game->GetState(), ArenaGame::State::OnMap);
+    EXPECT_EQ(Pickups(), 0) << "the heal orbs left on the floor (" << orbsLeft << ") go with the fight";
     EXPECT_TRUE(MapShown(game));
     EXPECT_FALSE(game->winPanel->IsActiveSelf());
     EXPECT_EQ(game->EnemiesLeft(), 0);
