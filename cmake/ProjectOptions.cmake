@@ -6,9 +6,11 @@ if(TALLOWMERE_WERROR)
     target_compile_options(tallowmere_options INTERFACE -Werror)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 warns about its own library headers in a few well-known false positives.
+    # GCC 12 warns about its own library headers in a few well-known false positives; at -O2 it also
+    # takes a reference count reaching zero in one inlined copy of a handle for a use after free in
+    # another (the sanitizer build, which would catch a real one, runs on Clang).
     target_compile_options(tallowmere_options INTERFACE -Wno-maybe-uninitialized -Wno-dangling-pointer
-        -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+        -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-use-after-free)
 endif()
 target_compile_definitions(tallowmere_options INTERFACE
     GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
@@ -17,6 +19,12 @@ if(TALLOWMERE_SANITIZE)
     target_compile_options(tallowmere_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
         -fno-sanitize-recover=undefined)
     target_link_options(tallowmere_options INTERFACE -fsanitize=address,undefined)
+    # Targets with TALLOWMERE_FUZZ_COVERAGE set (fuzz/CMakeLists.txt) get the fuzzers' coverage counters.
+    # Clang 14 cannot emit UBSan's function-type check beside them ("Cannot represent a difference across
+    # sections"): that one check is off there. After the flags above, so that it stays off.
+    target_compile_options(tallowmere_options INTERFACE
+        $<$<BOOL:$<TARGET_PROPERTY:TALLOWMERE_FUZZ_COVERAGE>>:-fsanitize=fuzzer-no-link>
+        $<$<BOOL:$<TARGET_PROPERTY:TALLOWMERE_FUZZ_COVERAGE>>:-fno-sanitize=function>)
 endif()
 
 

@@ -1,8 +1,11 @@
-// Fuzz target for the content loader: the input is one content file beside a few fixed ones it may refer
-// to. It is checked as check-content would, then loaded as the game would (a scene, a template copied
-// twice, assets loaded, cloned and written back, project settings). Content errors are expected; any other
-// exception, a crash, a leak or undefined behaviour is a finding.
+// Fuzz target for the content loader, with every type the game ships: the input is one content file beside
+// a few of the shipped ones it may refer to (the project settings, a juice, materials, prices, a button, a
+// coin, an animation clip). It is checked as check-content would, then loaded as the game would (a
+// template copied twice, assets loaded, cloned and written back, project settings), everything kept
+// inactive: the readers of every field run, the components' own handlers do not. Content errors are
+// expected; any other exception, a crash, a leak or undefined behaviour is a finding.
 
+#include "apps/game/AllTypes.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentFileKind.h"
@@ -11,19 +14,38 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "tests/engine/content/ContentTestTypes.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace Tallowmere::Engine;
-using Tallowmere::Testing::Probe;
 
 namespace {
+
+// Shipped files the input may name, read once.
+const std::vector<std::pair<std::string, std::string>>& ShippedFiles() {
+    static const std::vector<std::pair<std::string, std::string>> files = [] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const char* path :
+             {"project.json", "ui/juice.json", "materials/palette.json", "upgrades/prices.json",
+              "templates/ui/button.json", "templates/props/coin.json", "animation/hand-idle.json"}) {
+            std::ifstream in(std::string(TALLOWMERE_CONTENT_DIR) + "/" + path, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            if (in) out.emplace_back(path, text.str());
+        }
+        return out;
+    }();
+    return files;
+}
 
 void SetUpOnce() {
     static bool done = false;
@@ -31,19 +53,14 @@ void SetUpOnce() {
     done = true;
     Application::SetHeadless(true);
     Log::SetConsoleEnabled(false);
-    Tallowmere::Testing::RegisterContentTestTypes();
+    Tallowmere::Apps::RegisterAllTypes(TypeRegistry::Global());
 }
 
 std::shared_ptr<MemoryContentFiles> Files(const std::string& input) {
     auto files = std::make_shared<MemoryContentFiles>();
+    for (const auto& [path, text] : ShippedFiles())
+        files->Add(path, text);
     files->Add("fuzz.json", input);
-    files->Add("skill.json", R"({"asset": {"$type": "Skill", "charges": 2}})");
-    files->Add(
-        "many.json",
-        R"({"assets": [{"$id": "a", "$type": "Skill"}, {"$id": "b", "$type": "FireSkill", "next": {"$ref": "a"}}]})");
-    files->Add("inner.json",
-               R"({"template": {"name": "Inner", "components": [{"$type": "Health", "$id": "hp"}],
-        "children": [{"$id": "arm", "name": "Arm", "components": [{"$type": "Runner"}]}]}})");
     files->Add("loop.json", R"({"template": {"name": "Loop", "children": [{"$template": "fuzz.json"}]}})");
     return files;
 }
@@ -62,7 +79,6 @@ void Expecting(F&& f) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
     std::string input(reinterpret_cast<const char*>(data), size);
-    Probe::Journal().clear();
     World world;
     {
         auto files = Files(input);
@@ -75,14 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::unique_ptr<Json> document = JsonParser::Parse(input, error, pointer);
         ContentFileKind kind = document ? ClassifyContent(*document) : ContentFileKind::Unknown;
         switch (kind) {
-        case ContentFileKind::Scene:
-            Expecting([&] { LoadScene("fuzz.json", LoadSceneMode::Additive); });
-            break;
         case ContentFileKind::Template:
             Expecting([&] {
-                GameObject* a = InstantiateTemplate("fuzz.json");
-                GameObject* b = Instantiate(a, InstantiateOptions().Inactive());
-                b->SetActive(true);
+                GameObject* a = InstantiateTemplate("fuzz.json", InstantiateOptions().Inactive());
+                Instantiate(a, InstantiateOptions().Inactive());
             });
             break;
         case ContentFileKind::Asset:
@@ -97,7 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default:
             break;
         }
-        world.Frame(1.0 / 60.0);
         ContentLibrary::SetMain(nullptr);
     }
     {

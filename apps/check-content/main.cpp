@@ -1,5 +1,5 @@
 // check-content [DIR]: checks every content file below DIR (default: content) and reports every problem
-// with its file, JSON pointer and what was expected; exits 1 when there is any.
+// with its file, JSON pointer and what was expected; exits 1 when there is any, 2 for a bad argument.
 
 #include "apps/game/AllTypes.h"
 #include "engine/content/ContentCheck.h"
@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     TypeRegistry& types = TypeRegistry::Global();
     Tallowmere::Apps::RegisterAllTypes(types);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return RunCheckContent(args, std::cout, types);
+    return RunCheckContent(args, std::cout, std::cerr, types);
 }

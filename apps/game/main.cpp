@@ -8,6 +8,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
+#include "engine/core/Utf8Text.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/LaunchOptions.h"
 #include "framework/LevelGenerator/GenerateLevelsCommand.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "check-content") == 0) {
         std::vector<std::string> args(argv + 2, argv + argc);
         if (args.empty()) args.push_back(contentRoot);
-        return RunCheckContent(args, std::cout, TypeRegistry::Global());
+        return RunCheckContent(args, std::cout, std::cerr, TypeRegistry::Global());
     }
     // `generate-levels SCENE_OR_TEMPLATE [--seed N]` fills level containers (an authoring command).
     if (argc > 1 && std::strcmp(argv[1], "generate-levels") == 0)
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     LaunchOptions::ParseResult parsed = LaunchOptions::Parse(arguments);
     if (!game) parsed.error = gameError;
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "error: %s\n\n%s", parsed.error.c_str(), usage.c_str());
+        // The error quotes the command line, which may hold any bytes.
+        std::fprintf(stderr, "error: %s\n\n%s", Text::EscapeInvalidUtf8(parsed.error).c_str(), usage.c_str());
         return 2;
     }
     if (parsed.options.help) {

@@ -7,6 +7,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Utf8Text.h"
 #include "engine/core/World.h"
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,9 @@ ContentCheckReport CheckContent(std::shared_ptr<ContentFiles> files, TypeRegistr
         TemplateStore& store = TemplateStore::For(world, library);
         for (const std::string& path : files->List("")) {
             if (!IsContentFile(path)) continue;
+            if (session.IsCheckOverBudget()) break;
             ++report.files;
+            LoadSession::FileScope budget(session, path);
             std::string error;
             std::shared_ptr<const Json> document = session.Parse(path, error);
             if (!document) {
@@ -69,10 +72,8 @@ ContentCheckReport CheckContent(std::shared_ptr<ContentFiles> files, TypeRegistr
                     session.Report(path, "", "project settings belong in project.json at the content root");
                 break;
             case ContentFileKind::Unknown:
-                session.Report(
-                    path, "",
-                    "expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" or "
-                    "\"project\"");
+                for (const TopLevelProblem& problem : TopLevelProblems(*document))
+                    session.Report(path, problem.pointer, problem.message);
                 break;
             }
         }
@@ -86,21 +87,37 @@ ContentCheckReport CheckContent(std::shared_ptr<ContentFiles> files, TypeRegistr
 }
 
 int RunCheckContent(const std::vector<std::string>& args, std::ostream& out) {
-    return RunCheckContent(args, out, TypeRegistry::Global());
+    return RunCheckContent(args, out, out, TypeRegistry::Global());
 }
 
-int RunCheckContent(const std::vector<std::string>& args, std::ostream& out, TypeRegistry& types) {
-    if (args.size() > 1 || (!args.empty() && (args[0] == "-h" || args[0] == "--help"))) {
-        out << "usage: check-content [DIR]\n"
-               "Checks every content file below DIR (default: content) and reports every problem.\n";
+std::string CheckContentUsage(const std::string& program) {
+    return "usage: " + program +
+           " [DIR]\n"
+           "Checks every content file below DIR (default: content) and reports every problem.\n"
+           "Exits with 0 when the content is clean, 1 when it has problems, 2 for a bad argument.\n";
+}
+
+int RunCheckContent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    TypeRegistry& types) {
+    const std::string program = "check-content";
+    auto bad = [&](const std::string& error) {
+        err << "error: " << Text::EscapeInvalidUtf8(error) << "\n\n" << CheckContentUsage(program);
         return 2;
+    };
+    std::vector<std::string> folders;
+    for (const std::string& arg : args) {
+        if (arg == "-h" || arg == "--help") {
+            out << CheckContentUsage(program);
+            return 0;
+        }
+        if (arg.size() > 1 && arg[0] == '-') return bad("unknown option \"" + arg + "\"");
+        folders.push_back(arg);
     }
-    std::string root = args.empty() ? std::string("content") : args[0];
+    if (folders.size() > 1)
+        return bad("check-content takes one folder, not " + std::to_string(folders.size()));
+    std::string root = folders.empty() ? std::string("content") : folders[0];
     auto files = std::make_shared<DiskContentFiles>(root);
-    if (!files->RootExists()) {
-        out << "check-content: '" << root << "' is not a folder\n";
-        return 1;
-    }
+    if (!files->RootExists()) return bad("'" + root + "' is not a folder");
     ContentCheckReport report = CheckContent(files, types);
     std::set<std::string> filesWithProblems;
     for (const ContentIssue& issue : report.issues) {

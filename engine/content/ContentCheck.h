@@ -3,7 +3,7 @@
 // reports every problem at once, each with its file, JSON pointer and what was expected.
 //
 //   ContentCheckReport report = CheckContent(std::make_shared<DiskContentFiles>("content"));
-//   int code = RunCheckContent({"content"}, std::cout);    // the command: 0 clean, 1 problems, 2 usage
+//   int code = RunCheckContent({"content"}, std::cout, std::cerr, types);   // 0 clean, 1 problems, 2 usage
 
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentIssue.h"
@@ -29,10 +29,15 @@ struct ContentCheckReport {
 ContentCheckReport CheckContent(std::shared_ptr<ContentFiles> files, TypeRegistry& types);
 ContentCheckReport CheckContent(std::shared_ptr<ContentFiles> files);
 
-// The command: `check-content [DIR]` (DIR defaults to "content"). Prints one line per problem and a
-// summary to `out`; returns 0 when the tree is clean, 1 when it has problems or DIR is not a folder, 2
-// for wrong arguments.
-int RunCheckContent(const std::vector<std::string>& args, std::ostream& out, TypeRegistry& types);
+// The command: `check-content [DIR]` (DIR defaults to "content"; --help or -h prints the usage). Prints
+// one line per problem and a summary to `out`; returns 0 when the tree is clean, 1 when it has problems,
+// 2 for a bad argument (an unknown option, more than one folder, a DIR that is not a folder), said on
+// `err` with the usage, as the game does for its command line.
+int RunCheckContent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    TypeRegistry& types);
+// `err` is `out`, the types are the global registry.
 int RunCheckContent(const std::vector<std::string>& args, std::ostream& out);
+// The usage text, for the program's own help.
+std::string CheckContentUsage(const std::string& program);
 
 } // namespace Tallowmere::Engine

@@ -8,6 +8,9 @@
 
 #include "engine/content/JsonAccess.h"
 
+#include <string>
+#include <vector>
+
 namespace Tallowmere::Engine {
 
 enum class ContentFileKind { Unknown, Scene, Template, Asset, Assets, Project };
@@ -15,5 +18,13 @@ enum class ContentFileKind { Unknown, Scene, Template, Asset, Assets, Project };
 // Unknown when the document is not an object with exactly one of those keys.
 ContentFileKind ClassifyContent(const Json& document);
 const char* ContentFileKindName(ContentFileKind kind);
+
+// What keeps a document from being one content file: each stray or unknown top-level key by name, at its
+// pointer, with a "did you mean" for a misspelt one. Empty for a content file.
+struct TopLevelProblem {
+    std::string pointer;
+    std::string message;
+};
+std::vector<TopLevelProblem> TopLevelProblems(const Json& document);
 
 } // namespace Tallowmere::Engine

@@ -1,5 +1,7 @@
 #include "engine/content/ContentIssue.h"
 
+#include "engine/core/Utf8Text.h"
+
 namespace Tallowmere::Engine {
 
 std::string ContentIssue::ToString() const {
@@ -8,7 +10,8 @@ std::string ContentIssue::ToString() const {
     text += pointer.empty() ? std::string("/") : pointer;
     text += ": ";
     text += message;
-    return text;
+    // File names and messages carry what the files held; a report line is valid UTF-8 whatever that was.
+    return Text::EscapeInvalidUtf8(text);
 }
 
 } // namespace Tallowmere::Engine

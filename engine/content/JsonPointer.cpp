@@ -1,13 +1,13 @@
 #include "engine/content/JsonPointer.h"
 
+#include "engine/core/Utf8Text.h"
+
 namespace Tallowmere::Engine {
 
 void JsonPointer::AppendKey(std::string& pointer, std::string_view key) {
     pointer += '/';
     constexpr size_t kShown = 60;
-    size_t n = key.size() > kShown ? kShown : key.size();
-    for (size_t i = 0; i < n; ++i) {
-        char c = key[i];
+    for (char c : Text::CutAtCharacter(key, kShown)) {
         if (c == '~') {
             pointer += "~0";
         } else if (c == '/') {
@@ -28,7 +28,7 @@ void JsonPointer::AppendIndex(std::string& pointer, size_t index) {
 
 std::string JsonPointer::Shorten(std::string_view text) {
     constexpr size_t kShown = 60;
-    std::string out(text.substr(0, kShown));
+    std::string out(Text::CutAtCharacter(text, kShown));
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 0x20) c = '?';
     if (text.size() > kShown) out += "...";

@@ -20,8 +20,19 @@ namespace Tallowmere::Engine {
 
 using namespace JsonAccess;
 
+namespace {
+
+std::string TooManyObjects() {
+    return "the content makes more than " + std::to_string(LoadSession::kMaxObjects) +
+           " objects and components";
+}
+
+} // namespace
+
 LoadSession::LoadSession(ContentLibrary& library, Mode mode)
-    : m_library(library), m_mode(mode), m_world(World::Current()) {}
+    : m_library(library), m_mode(mode), m_world(World::Current()) {
+    m_budgets.push_back({});
+}
 
 LoadSession::~LoadSession() {
     // An exception left the load before it finished: undo it.
@@ -37,6 +48,7 @@ const ProjectSettings& LoadSession::Settings() const {
 }
 
 void LoadSession::Report(const std::string& file, const std::string& pointer, std::string message) {
+    if (m_checkOverBudget || m_stopped.count(file)) return;
     ContentIssue issue{file, pointer, std::move(message)};
     // The same problem reached twice (a file named from two places) is reported once.
     for (size_t i = m_issues.size(); i-- > 0 && i + 8 >= m_issues.size();)
@@ -49,6 +61,11 @@ void LoadSession::Report(const std::string& file, const std::string& pointer, st
             {file, "",
              "more problems follow; only the first " + std::to_string(kMaxListedIssues) + " are listed"});
     }
+}
+
+void LoadSession::ReportTopLevel(const std::string& path, const Json& document) {
+    for (const TopLevelProblem& problem : TopLevelProblems(document))
+        Report(path, problem.pointer, problem.message);
 }
 
 std::shared_ptr<const Json> LoadSession::Parse(const std::string& path, std::string& error) {
@@ -74,17 +91,49 @@ std::shared_ptr<const Json> LoadSession::Parse(const std::string& path, std::str
     return std::shared_ptr<const Json>(std::move(document));
 }
 
+void LoadSession::BeginFile(const std::string& path) {
+    if (IsCheck()) m_budgets.push_back({path, 0, false});
+}
+
+void LoadSession::EndFile() {
+    if (IsCheck() && m_budgets.size() > 1) m_budgets.pop_back();
+}
+
 bool LoadSession::Charge(size_t count, const std::string& file, const std::string& pointer) {
-    if (m_overBudget) return false;
-    if (m_objects + count > kMaxObjects) {
-        m_overBudget = true;
-        Report(file, pointer,
-               "the content makes more than " + std::to_string(kMaxObjects) +
-                   " objects and components; refused");
+    Budget& budget = m_budgets.back();
+    if (budget.over || m_checkOverBudget) return false;
+    if (budget.objects + count > kMaxObjects) {
+        budget.over = true;
+        if (!IsCheck()) {
+            Report(file, pointer, TooManyObjects() + "; refused");
+            return false;
+        }
+        Report(file, pointer, TooManyObjects() + "; refused (the rest of this file is not checked)");
+        StopReporting(file);
+        StopReporting(budget.file);
         return false;
     }
+    if (IsCheck() && m_objects + count > kMaxCheckedObjects) {
+        Report(file, pointer,
+               "the content tree makes more than " + std::to_string(kMaxCheckedObjects) +
+                   " objects and components in all; the check stops here");
+        m_checkOverBudget = true;
+        return false;
+    }
+    budget.objects += count;
     m_objects += count;
     return true;
+}
+
+void LoadSession::StopReporting(const std::string& file) {
+    if (!file.empty()) m_stopped.insert(file);
+}
+
+bool LoadSession::IsTemplateOverBudget(const std::string& path) const {
+    if (!m_world) return false;
+    const TemplateStore* store = m_world->GetModule<TemplateStore>();
+    const TemplatePrototype* prototype = store ? store->Find(path) : nullptr;
+    return prototype && prototype->overBudget;
 }
 
 void LoadSession::AddCreatedRoot(GameObject* root) {
@@ -107,12 +156,14 @@ AssetDatabase::File* LoadSession::RequestAssetFile(const std::string& path, std:
     }
     ContentFileKind kind = ClassifyContent(*document);
     if (kind != ContentFileKind::Asset && kind != ContentFileKind::Assets) {
+        ReportTopLevel(path, *document);
         error = std::string("the file holds ") +
                 (kind == ContentFileKind::Unknown ? std::string("no content")
                                                   : std::string("a ") + ContentFileKindName(kind)) +
                 ", not data assets";
         return nullptr;
     }
+    FileScope budget(*this, path);
     AssetDatabase::File& file = db.AddFile(path);
     file.several = kind == ContentFileKind::Assets;
     file.document = document;
@@ -272,6 +323,10 @@ const TemplatePrototype* LoadSession::RequestTemplate(const std::string& path, s
     }
     TemplateStore& store = TemplateStore::For(*m_world, m_library);
     if (const TemplatePrototype* found = store.Find(path)) {
+        if (found->overBudget) {
+            error = "it makes more than " + std::to_string(kMaxObjects) + " objects and components";
+            return nullptr;
+        }
         if (!found->complete && !IsCheck()) {
             error = "the template has errors";
             return nullptr;
@@ -290,20 +345,49 @@ const TemplatePrototype* LoadSession::RequestTemplate(const std::string& path, s
         error = "templates nest more than " + std::to_string(kMaxTemplateDepth) + " files deep";
         return nullptr;
     }
+    if (IsCheck()) return BuildTemplate(path, store, error);
+    if (const TemplateStore::Failure* failure = store.FindFailure(path)) {
+        for (const ContentIssue& issue : failure->issues)
+            Report(issue.file, issue.pointer, issue.message);
+        error = failure->error;
+        return nullptr;
+    }
+    // A failure is kept only when it is the template's own: built first in its load, it had the whole
+    // budget and no enclosing file to blame.
+    const bool onItsOwn = m_templateStack.empty() && m_objects == 0;
+    const size_t listedBefore = m_issues.size();
+    const TemplatePrototype* prototype = BuildTemplate(path, store, error);
+    if (!prototype && onItsOwn)
+        store.AddFailure(
+            path, {std::vector<ContentIssue>(m_issues.begin() + static_cast<std::ptrdiff_t>(listedBefore),
+                                             m_issues.end()),
+                   error});
+    return prototype;
+}
+
+const TemplatePrototype* LoadSession::BuildTemplate(const std::string& path, TemplateStore& store,
+                                                    std::string& error) {
     std::shared_ptr<const Json> document = Parse(path, error);
     if (!document) {
         if (error.empty()) error = "the file has errors";
         return nullptr;
     }
     if (ClassifyContent(*document) != ContentFileKind::Template) {
+        ReportTopLevel(path, *document);
         error = "the file is not a template file ({\"template\": object})";
         return nullptr;
     }
     size_t issuesBefore = IssueCount();
     m_templateStack.push_back(path);
     SceneBuilder builder(*this, path);
-    GameObject* root = builder.BuildTemplate(MemberValue(*document, 0), store.Holder());
-    builder.ReadValues();
+    GameObject* root = nullptr;
+    bool overBudget = false;
+    {
+        FileScope budget(*this, path);
+        root = builder.BuildTemplate(MemberValue(*document, 0), store.Holder());
+        builder.ReadValues();
+        overBudget = IsCheck() && m_budgets.back().over;
+    }
     m_templateStack.pop_back();
     bool complete = root && IssueCount() == issuesBefore;
     if (!root) {
@@ -317,6 +401,11 @@ const TemplatePrototype* LoadSession::RequestTemplate(const std::string& path, s
     }
     TemplatePrototype& prototype = store.Add(path, root, std::move(builder.Ids()), builder.Cost(), complete);
     m_createdTemplates.push_back(path);
+    if (overBudget) {
+        prototype.overBudget = true;
+        error = "it makes more than " + std::to_string(kMaxObjects) + " objects and components";
+        return nullptr;
+    }
     return &prototype;
 }
 

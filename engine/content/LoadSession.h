@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ class DataAsset;
 class GameObject;
 class ProjectSettings;
 class ReadContext;
+class TemplateStore;
 class TypeRegistry;
 class World;
 struct TemplatePrototype;
@@ -31,8 +33,11 @@ struct TemplatePrototype;
 class LoadSession {
 public:
     enum class Mode { Load, Check };
-    // Objects and components one load may create (nested templates multiply quickly).
+    // Objects and components one load may create (nested templates multiply quickly); in a check, one file
+    // (the templates and asset files it names have budgets of their own).
     static constexpr size_t kMaxObjects = 200000;
+    // Objects and components a whole check may create.
+    static constexpr size_t kMaxCheckedObjects = 5 * kMaxObjects;
     // Template files nested inside one another.
     static constexpr size_t kMaxTemplateDepth = 16;
     // Problems listed for one load; more are counted but not kept.
@@ -54,6 +59,8 @@ public:
     size_t IssueCount() const { return m_issueCount; }
     const std::vector<ContentIssue>& Issues() const { return m_issues; }
 
+    // Reports in the file what keeps a document from being one content file (its stray top-level keys).
+    void ReportTopLevel(const std::string& path, const Json& document);
     // A file's document. Null when it cannot be read (`error` says why, for the caller to report where it
     // was named) or parsed (reported in the file itself, once per load; `error` is then empty).
     std::shared_ptr<const Json> Parse(const std::string& path, std::string& error);
@@ -75,8 +82,34 @@ public:
     std::optional<std::string> CheckTemplatePath(std::string_view path, const std::string& rootType,
                                                  ReadContext& from);
 
-    // Counts objects and components against kMaxObjects; false (reported once) when over.
+    // --- Budgets ---
+    // A check counts what each file makes against that file's budget, so that a large file costs no other
+    // file anything. A file that goes over its budget is reported once and then no more: what it left
+    // unbuilt would only give false errors. BeginFile and EndFile pair around a file; a load has one
+    // budget in all and ignores them.
+    void BeginFile(const std::string& path);
+    void EndFile();
+    // BeginFile for the time it lives.
+    class FileScope {
+    public:
+        FileScope(LoadSession& session, const std::string& path) : m_session(session) {
+            session.BeginFile(path);
+        }
+        ~FileScope() { m_session.EndFile(); }
+        FileScope(const FileScope&) = delete;
+        FileScope& operator=(const FileScope&) = delete;
+
+    private:
+        LoadSession& m_session;
+    };
+    // Counts objects and components against the current budget; false (reported once) when over.
     bool Charge(size_t count, const std::string& file, const std::string& pointer);
+    // Nothing more is reported for `file`.
+    void StopReporting(const std::string& file);
+    // A template whose file went over its budget (check only).
+    bool IsTemplateOverBudget(const std::string& path) const;
+    // The whole check went over kMaxCheckedObjects; it ends there.
+    bool IsCheckOverBudget() const { return m_checkOverBudget; }
     // Roots the load created (scene roots, template originals); destroyed when the load fails.
     void AddCreatedRoot(GameObject* root);
 
@@ -85,6 +118,8 @@ public:
     void Finish();
 
 private:
+    // Parses and builds a template file that is not in the store yet.
+    const TemplatePrototype* BuildTemplate(const std::string& path, TemplateStore& store, std::string& error);
     void Rollback();
     void RunRootChecks();
 
@@ -107,8 +142,15 @@ private:
     std::deque<AssetDatabase::File*> m_pendingAssets;
     std::vector<std::string> m_templateStack;
     std::vector<RootCheck> m_rootChecks;
-    size_t m_objects = 0;
-    bool m_overBudget = false;
+    struct Budget {
+        std::string file;
+        size_t objects = 0;
+        bool over = false;
+    };
+    std::vector<Budget> m_budgets; // innermost last; the first is the whole load's
+    size_t m_objects = 0;          // everything this session made
+    bool m_checkOverBudget = false;
+    std::set<std::string, std::less<>> m_stopped; // files no longer reported
     bool m_finished = false;
 };
 

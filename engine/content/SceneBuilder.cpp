@@ -225,7 +225,14 @@ GameObject* SceneBuilder::BuildInstance(const Json& node, Transform* parent) {
         path = *normalized;
         const TemplatePrototype* prototype = m_session.RequestTemplate(path, error);
         if (!prototype) {
-            if (!error.empty()) m_ctx.Error("the template '" + path + "' cannot be used: " + error);
+            if (m_session.IsTemplateOverBudget(path)) {
+                // What this file would take from the instance is not there: the rest would be false errors.
+                m_ctx.Error("the template '" + path + "' cannot be used: " + error +
+                            " (the rest of this file is not checked)");
+                m_session.StopReporting(m_file);
+            } else if (!error.empty()) {
+                m_ctx.Error("the template '" + path + "' cannot be used: " + error);
+            }
             return nullptr;
         }
         if (!Charge(prototype->cost)) return nullptr;

@@ -33,6 +33,7 @@ std::vector<GameObject*> LoadScene(ContentLibrary& library, std::string_view pat
         if (!document) {
             if (!error.empty()) session.Report(*normalized, "", error);
         } else if (ClassifyContent(*document) != ContentFileKind::Scene) {
+            session.ReportTopLevel(*normalized, *document);
             session.Report(*normalized, "", "expected a scene file: an object with the single key \"scene\"");
         } else {
             TemplateStore& store = TemplateStore::For(*world, library);

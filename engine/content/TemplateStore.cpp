@@ -49,6 +49,16 @@ void TemplateStore::Clear() {
     for (auto& [path, prototype] : m_prototypes)
         if (GameObject* root = prototype->root.Get()) Object::DestroyImmediate(root);
     m_prototypes.clear();
+    m_failures.clear();
+}
+
+void TemplateStore::AddFailure(const std::string& path, Failure failure) {
+    m_failures[path] = std::move(failure);
+}
+
+const TemplateStore::Failure* TemplateStore::FindFailure(const std::string& path) const {
+    auto it = m_failures.find(path);
+    return it == m_failures.end() ? nullptr : &it->second;
 }
 
 Transform* TemplateStore::Holder() {
@@ -69,6 +79,7 @@ bool TemplateStore::IsOriginal(const GameObject* object) const {
 
 void TemplateStore::Shutdown(World&) {
     m_prototypes.clear();
+    m_failures.clear();
     m_holder = nullptr;
 }
 

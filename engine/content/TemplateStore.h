@@ -3,6 +3,7 @@
 // never runs (it sits under an inactive holder object, "[Templates]", kept across scene changes), and
 // Instantiate copies it. A world module, so the originals go with their world.
 
+#include "engine/content/ContentIssue.h"
 #include "engine/content/IdTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorldModule.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tallowmere::Engine {
 
@@ -25,6 +27,8 @@ struct TemplatePrototype {
     size_t cost = 0;
     // False when the file had problems (kept only while checking content).
     bool complete = true;
+    // The file went over its object budget: nothing may use it (kept only while checking content).
+    bool overBudget = false;
 };
 
 class TemplateStore final : public WorldModule {
@@ -42,6 +46,16 @@ public:
     // Destroys the original of a template.
     void Remove(const std::string& path);
     void Clear();
+
+    // A template that could not be loaded on its own. Content does not change while its library lives, so
+    // asked for again (a retry, a key held down) it fails at once with the same problems, instead of
+    // being built again, which a large template would make a long freeze each time.
+    struct Failure {
+        std::vector<ContentIssue> issues;
+        std::string error;
+    };
+    void AddFailure(const std::string& path, Failure failure);
+    const Failure* FindFailure(const std::string& path) const;
     size_t Count() const { return m_prototypes.size(); }
 
     // The inactive holder the originals (and scenes being loaded) sit under.
@@ -55,6 +69,7 @@ private:
     World& m_world;
     uint64_t m_libraryId = 0;
     std::map<std::string, std::unique_ptr<TemplatePrototype>> m_prototypes;
+    std::map<std::string, Failure> m_failures;
     Ref<GameObject> m_holder;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/JsonPointer.h"
 #include "engine/content/LoadSession.h"
+#include "engine/content/NameSuggestion.h"
 #include "engine/content/ReadContext.h"
 #include "engine/content/WriteContext.h"
 #include "engine/core/Component.h"
@@ -15,26 +16,6 @@ using namespace JsonAccess;
 
 namespace {
 constexpr size_t kMaxChain = 32;
-
-size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t previous = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            size_t keep = row[j];
-            size_t cost = (std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                           std::tolower(static_cast<unsigned char>(b[j - 1])))
-                              ? 0
-                              : 1;
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, previous + cost});
-            previous = keep;
-        }
-    }
-    return row[b.size()];
-}
 } // namespace
 
 TypeInfo::TypeInfo(std::string name, std::type_index type, const TypeInfo* base, Functions functions,
@@ -120,16 +101,10 @@ void TypeInfo::SetCopiedHook(std::function<void(void*)> hook) {
 }
 
 std::string TypeInfo::Suggest(std::string_view unknown) const {
-    const FieldInfo* best = nullptr;
-    size_t bestDistance = 3;
-    for (const FieldInfo* f : AllFields()) {
-        size_t d = EditDistance(unknown.substr(0, 64), f->Name());
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = f;
-        }
-    }
-    return best ? " (did you mean '" + best->Name() + "'?)" : std::string();
+    std::vector<std::string_view> names;
+    for (const FieldInfo* f : AllFields())
+        names.push_back(f->Name());
+    return DidYouMean(unknown, names);
 }
 
 bool TypeInfo::ReadFields(void* object, const Json& json, ReadContext& ctx, FieldsMode mode,

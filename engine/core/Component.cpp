@@ -12,10 +12,6 @@ namespace Tallowmere::Engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::transform() const noexcept {
-    return m_gameObject ? m_gameObject->transform() : nullptr;
-}
-
 const std::string& Component::Name() const {
     return m_gameObject ? m_gameObject->Name() : m_name;
 }

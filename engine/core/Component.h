@@ -51,7 +51,9 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const noexcept { return m_gameObject; }
-    Transform* transform() const noexcept;
+    // Kept beside the object pointer: an object's transform never changes, and the hot passes (drawing,
+    // physics sync) ask for it of thousands of components a frame.
+    Transform* transform() const noexcept { return m_transform; }
 
     // A component's name is its object's name.
     const std::string& Name() const override;
@@ -152,6 +154,7 @@ private:
     friend class SequenceScheduler;
 
     GameObject* m_gameObject = nullptr;
+    Transform* m_transform = nullptr;
     uint64_t m_creationOrder = 0;
     uint8_t m_callbackMask = ComponentCallback::All;
     bool m_enabled = true;

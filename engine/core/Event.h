@@ -64,7 +64,7 @@ public:
         std::memcpy(e.method, &method, sizeof(method));
         e.methodSize = sizeof(method);
         e.invoke = &InvokeMember<T>;
-        Mutable().push_back(std::move(e));
+        Append(std::move(e), object);
     }
 
     template <class T>
@@ -72,13 +72,15 @@ public:
         if (!m_list) return false;
         unsigned char bytes[sizeof(Entry::method)] = {};
         std::memcpy(bytes, &method, sizeof(method));
-        const auto& list = *m_list;
-        for (size_t i = list.size(); i-- > 0;) {
-            const Entry& e = list[i];
-            if (e.object == static_cast<void*>(object) && e.invoke == &InvokeMember<T> &&
-                e.methodSize == sizeof(method) && std::memcmp(e.method, bytes, sizeof(method)) == 0) {
-                auto& m = Mutable();
-                m.erase(m.begin() + static_cast<std::ptrdiff_t>(i));
+        // The search reads the compact list of subscriber addresses; the entries only on a match.
+        const List& list = *m_list;
+        const void* key = static_cast<const void*>(object);
+        for (size_t i = list.keys.size(); i-- > 0;) {
+            if (list.keys[i] != key) continue;
+            const Entry& e = list.entries[i];
+            if (e.invoke == &InvokeMember<T> && e.methodSize == sizeof(method) &&
+                std::memcmp(e.method, bytes, sizeof(method)) == 0) {
+                Erase(i);
                 return true;
             }
         }
@@ -98,17 +100,16 @@ public:
         e.token = Detail::NextEventToken();
         e.invoke = &InvokeCallable;
         EventToken token{e.token};
-        Mutable().push_back(std::move(e));
+        Append(std::move(e), nullptr);
         return token;
     }
 
     bool Remove(EventToken token) {
         if (!m_list || !token) return false;
-        const auto& list = *m_list;
-        for (size_t i = list.size(); i-- > 0;) {
-            if (list[i].token == token.id) {
-                auto& m = Mutable();
-                m.erase(m.begin() + static_cast<std::ptrdiff_t>(i));
+        const auto& entries = m_list->entries;
+        for (size_t i = entries.size(); i-- > 0;) {
+            if (entries[i].invoke && entries[i].token == token.id) {
+                Erase(i);
                 return true;
             }
         }
@@ -116,10 +117,11 @@ public:
     }
 
     void Raise(Args... args) {
-        if (!m_list || m_list->empty()) return;
-        std::shared_ptr<const std::vector<Entry>> snapshot = m_list; // holds the list as it stands
+        if (!m_list || m_list->entries.size() == m_list->removed) return;
+        std::shared_ptr<const List> snapshot = m_list; // holds the list as it stands
         bool sawDead = false;
-        for (const Entry& e : *snapshot) {
+        for (const Entry& e : snapshot->entries) {
+            if (!e.invoke) continue; // removed
             if (e.hasOwner && !e.owner) {
                 sawDead = true;
                 continue;
@@ -133,8 +135,8 @@ public:
     int Count() const {
         if (!m_list) return 0;
         int n = 0;
-        for (const Entry& e : *m_list)
-            if (!e.hasOwner || e.owner) ++n;
+        for (const Entry& e : m_list->entries)
+            if (e.invoke && (!e.hasOwner || e.owner)) ++n;
         return n;
     }
     bool IsEmpty() const { return Count() == 0; }
@@ -149,7 +151,18 @@ private:
         size_t methodSize = 0;
         std::shared_ptr<Callback> callback;
         uint64_t token = 0;
+        // Null once removed: the entry stays in place until the list is compacted.
         void (*invoke)(const Entry&, Args...) = nullptr;
+    };
+
+    // The subscriptions in order, with the subscriber's address of each beside it (null for callables),
+    // so that a removal searches a compact array. A removal leaves a hole that later changes compact
+    // away once holes are half the list: removing one of thousands of subscribers (every coin listens to
+    // the clear conditions) costs no shift of the whole list.
+    struct List {
+        std::vector<Entry> entries;
+        std::vector<const void*> keys;
+        size_t removed = 0;
     };
 
     template <class T>
@@ -163,22 +176,51 @@ private:
     static void InvokeCallable(const Entry& e, Args... args) { (*e.callback)(args...); }
 
     // The list for changing: copied first when a raise is walking it.
-    std::vector<Entry>& Mutable() {
+    List& Mutable() {
         if (!m_list) {
-            m_list = std::make_shared<std::vector<Entry>>();
+            m_list = std::make_shared<List>();
         } else if (m_list.use_count() > 1) {
-            m_list = std::make_shared<std::vector<Entry>>(*m_list);
+            m_list = std::make_shared<List>(*m_list);
         }
         return *m_list;
     }
 
-    void DropDead() {
-        if (!m_list) return;
-        auto& m = Mutable();
-        std::erase_if(m, [](const Entry& e) { return e.hasOwner && !e.owner; });
+    void Append(Entry&& e, const void* key) {
+        List& list = Mutable();
+        list.entries.push_back(std::move(e));
+        list.keys.push_back(key);
     }
 
-    std::shared_ptr<std::vector<Entry>> m_list;
+    void Erase(size_t i) {
+        List& list = Mutable();
+        Entry& e = list.entries[i];
+        e = Entry{};
+        list.keys[i] = nullptr;
+        if (++list.removed * 2 > list.entries.size()) Compact(list, [](const Entry& x) { return !x.invoke; });
+    }
+
+    template <class Drop>
+    static void Compact(List& list, Drop&& drop) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list.entries.size(); ++i) {
+            if (!list.entries[i].invoke || drop(list.entries[i])) continue;
+            if (kept != i) {
+                list.entries[kept] = std::move(list.entries[i]);
+                list.keys[kept] = list.keys[i];
+            }
+            ++kept;
+        }
+        list.entries.resize(kept);
+        list.keys.resize(kept);
+        list.removed = 0;
+    }
+
+    void DropDead() {
+        if (!m_list) return;
+        Compact(Mutable(), [](const Entry& e) { return e.hasOwner && !e.owner; });
+    }
+
+    std::shared_ptr<List> m_list;
 };
 
 } // namespace Tallowmere::Engine

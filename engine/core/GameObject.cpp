@@ -34,6 +34,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool active)
 
 void GameObject::AttachComponent(Component* component) {
     component->m_gameObject = this;
+    component->m_transform = m_transform;
     component->m_creationOrder = m_world->NextCreationOrder();
     m_components.emplace_back(component);
     m_world->RegisterComponent(component);

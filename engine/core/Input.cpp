@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Tallowmere::Engine {
 
@@ -136,44 +137,104 @@ void Input::PushMouseButton(int button, bool down) {
 }
 
 void Input::ReleaseAll() {
-    for (const Finger& f : m_fingers)
-        if (!f.upNow) m_events.push_back({EventKind::FingerCancel, f.device, f.position, Key::None});
-    for (size_t i = 0; i < kKeyCount; ++i)
-        if (m_keyHeld[i]) m_events.push_back({EventKind::KeyUp, 0, Vector2(0.0f), static_cast<Key>(i)});
+    // Applied where it stands among the events: what they press is held by then.
+    m_events.push_back({EventKind::ReleaseAll, 0, Vector2(0.0f), Key::None});
 }
 
 Input::Finger* Input::FindFinger(int64_t device) {
-    for (Finger& f : m_fingers)
-        if (f.device == device && !f.upNow) return &f;
-    return nullptr;
+    auto it = m_fingerOfDevice.find(device);
+    return it == m_fingerOfDevice.end() ? nullptr : &m_fingers[it->second];
 }
 
-int Input::FreeFingerId() const {
-    for (int id = 0;; ++id) {
-        bool used =
-            std::any_of(m_fingers.begin(), m_fingers.end(), [id](const Finger& f) { return f.id == id; });
-        if (!used) return id;
-    }
+int Input::TakeFingerId() {
+    if (m_freeFingerIds.empty()) return m_nextFingerId++;
+    int id = m_freeFingerIds.top();
+    m_freeFingerIds.pop();
+    return id;
 }
 
 void Input::ApplyFingerDown(int64_t device, Vector2 position) {
     Finger f;
     f.device = device;
-    f.id = FreeFingerId();
+    f.id = TakeFingerId();
     f.position = position;
     f.downThisFrame = true;
     f.order = ++m_fingerOrder;
+    m_fingerOfDevice[device] = m_fingers.size();
     m_fingers.push_back(f);
+}
+
+void Input::ForgetReleasedFingers() {
+    bool any = false;
+    for (const Finger& f : m_fingers) {
+        if (!f.upNow) continue;
+        m_freeFingerIds.push(f.id);
+        any = true;
+    }
+    if (!any) return;
+    std::erase_if(m_fingers, [](const Finger& f) { return f.upNow; });
+    if (m_fingers.empty()) {
+        m_freeFingerIds = {};
+        m_nextFingerId = 0;
+    }
+    m_fingerOfDevice.clear();
+    for (size_t i = 0; i < m_fingers.size(); ++i)
+        m_fingerOfDevice[m_fingers[i].device] = i;
+}
+
+bool Input::ApplyFingerEvent(const RawEvent& e) {
+    Finger* f = FindFinger(e.finger);
+    // Went down and up in this frame already: what follows is a new press, for the next frame.
+    if (f && f->upPending) return false;
+    const Vector2 position = e.finger == kMouseFinger && !e.positionKnown ? m_mousePosition : e.position;
+    switch (e.kind) {
+    case EventKind::FingerDown:
+        if (f) {
+            f->position = position;
+        } else {
+            ApplyFingerDown(e.finger, position);
+        }
+        break;
+    case EventKind::FingerMove:
+        if (f) f->position = position;
+        break;
+    case EventKind::FingerUp:
+    case EventKind::FingerCancel:
+        if (!f) break;
+        if (e.kind == EventKind::FingerUp) f->position = position;
+        f->cancelled = e.kind == EventKind::FingerCancel;
+        if (f->downThisFrame) {
+            f->upPending = true; // reported down now, up next frame
+        } else {
+            f->upNow = true;
+            m_fingerOfDevice.erase(e.finger);
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Input::ApplyKeyUp(size_t i) {
+    if (!m_keyHeld[i]) return;
+    if (m_keyDown[i]) {
+        m_keyUpPending[i] = true; // reported down now, up next frame
+    } else {
+        m_keyHeld[i] = false;
+        m_keyUp[i] = true;
+    }
 }
 
 void Input::BeginFrame() {
     // Fingers that reported went up last frame are gone; ups that waited for their down are due now.
-    std::erase_if(m_fingers, [](const Finger& f) { return f.upNow; });
+    ForgetReleasedFingers();
     for (Finger& f : m_fingers) {
         f.downThisFrame = false;
         if (f.upPending) {
             f.upPending = false;
             f.upNow = true;
+            m_fingerOfDevice.erase(f.device);
         }
     }
     m_keyDown.fill(false);
@@ -187,38 +248,29 @@ void Input::BeginFrame() {
         }
     }
 
-    for (const RawEvent& e : m_events) {
-        switch (e.kind) {
-        case EventKind::FingerDown: {
-            Vector2 position = e.finger == kMouseFinger ? m_mousePosition : e.position;
-            if (Finger* f = FindFinger(e.finger)) {
-                if (!f->upPending) {
-                    f->position = position;
-                    break;
-                }
-            }
-            ApplyFingerDown(e.finger, position);
-            break;
+    // Events held back last frame come first; a device whose events are held back keeps the rest of its
+    // events in order behind them.
+    std::vector<RawEvent> events;
+    events.swap(m_heldBack);
+    events.insert(events.end(), m_events.begin(), m_events.end());
+    m_events.clear();
+    std::unordered_set<int64_t> heldDevices;
+    auto holdBack = [&](RawEvent e) {
+        if (e.finger == kMouseFinger && !e.positionKnown) {
+            e.position = m_mousePosition;
+            e.positionKnown = true;
         }
+        heldDevices.insert(e.finger);
+        m_heldBack.push_back(e);
+    };
+
+    for (const RawEvent& e : events) {
+        switch (e.kind) {
+        case EventKind::FingerDown:
         case EventKind::FingerMove:
-            if (Finger* f = FindFinger(e.finger)) {
-                if (!f->upPending) f->position = e.position;
-            }
-            break;
         case EventKind::FingerUp:
         case EventKind::FingerCancel:
-            if (Finger* f = FindFinger(e.finger)) {
-                if (f->upPending) break;
-                if (e.kind == EventKind::FingerUp) {
-                    f->position = e.finger == kMouseFinger ? m_mousePosition : e.position;
-                }
-                f->cancelled = e.kind == EventKind::FingerCancel;
-                if (f->downThisFrame) {
-                    f->upPending = true; // reported down now, up next frame
-                } else {
-                    f->upNow = true;
-                }
-            }
+            if ((!heldDevices.empty() && heldDevices.count(e.finger)) || !ApplyFingerEvent(e)) holdBack(e);
             break;
         case EventKind::KeyDown: {
             size_t i = Index(e.key);
@@ -230,15 +282,22 @@ void Input::BeginFrame() {
             }
             break;
         }
-        case EventKind::KeyUp: {
-            size_t i = Index(e.key);
-            if (!m_keyHeld[i]) break;
-            if (m_keyDown[i]) {
-                m_keyUpPending[i] = true;
-            } else {
-                m_keyHeld[i] = false;
-                m_keyUp[i] = true;
+        case EventKind::KeyUp:
+            ApplyKeyUp(Index(e.key));
+            break;
+        case EventKind::ReleaseAll: {
+            // Every finger is cancelled; one whose events are held back is cancelled behind them, in order.
+            std::vector<int64_t> held;
+            for (const RawEvent& h : m_heldBack)
+                if (std::find(held.begin(), held.end(), h.finger) == held.end()) held.push_back(h.finger);
+            for (const Finger& f : m_fingers) {
+                if (f.upNow || f.upPending || heldDevices.count(f.device)) continue;
+                ApplyFingerEvent({EventKind::FingerCancel, f.device, f.position, Key::None});
             }
+            for (int64_t device : held)
+                holdBack({EventKind::FingerCancel, device, Vector2(0.0f), Key::None});
+            for (size_t i = 0; i < kKeyCount; ++i)
+                if (!m_keyUpPending[i]) ApplyKeyUp(i);
             break;
         }
         case EventKind::MouseMove:
@@ -251,7 +310,6 @@ void Input::BeginFrame() {
             break;
         }
     }
-    m_events.clear();
 
     m_touches.clear();
     for (const Finger& f : m_fingers) {

@@ -6,13 +6,21 @@
 // - a finger released in a frame is still listed in that frame with went up; a cancelled touch reports
 //   went up; a finger that goes down and up within one frame reports went down in that frame and went
 //   up in the next;
-// - with mouseAsTouch on (the default), the primary mouse button stands in for one finger.
+// - with mouseAsTouch on (the default), the primary mouse button stands in for one finger;
+// - a finger pressed again in the frame it went down and up (a slow frame, a replay with long frames) has
+//   its later events held back to the next frame, so every press, move and release is reported in order
+//   and no finger is left held;
+// - finger ids are the smallest ids free, handed out and looked up in logarithmic time, so that a frame
+//   with thousands of fingers costs little.
 
 #include "engine/core/MathTypes.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Tallowmere::Engine {
@@ -135,7 +143,8 @@ public:
     void PushKeyUp(Key key);
     void PushMouseMove(Vector2 position);
     void PushMouseButton(int button, bool down);
-    // Releases everything held (focus lost).
+    // Releases everything held (focus lost), in order with the events pushed before it: a finger or key
+    // pressed since the last frame is let go of too.
     void ReleaseAll();
 
     bool mouseAsTouch = true;
@@ -161,13 +170,16 @@ private:
         FingerCancel,
         KeyDown,
         KeyUp,
-        MouseMove
+        MouseMove,
+        ReleaseAll
     };
     struct RawEvent {
         EventKind kind;
         int64_t finger;
         Vector2 position;
         Key key;
+        // The mouse finger takes the mouse position when it is applied, unless it was held back with it.
+        bool positionKnown = false;
     };
     struct Finger {
         int64_t device = 0;
@@ -183,11 +195,24 @@ private:
     static constexpr int64_t kMouseFinger = INT64_MIN;
 
     void ApplyFingerDown(int64_t device, Vector2 position);
+    // The finger of a device that has not reported went up yet.
     Finger* FindFinger(int64_t device);
-    int FreeFingerId() const;
+    // Applies one finger event, or holds it back to the next frame (false) when its finger already went
+    // down and up in this frame.
+    bool ApplyFingerEvent(const RawEvent& e);
+    void ApplyKeyUp(size_t index);
+    int TakeFingerId();
+    void ForgetReleasedFingers();
 
     std::vector<RawEvent> m_events;
-    std::vector<Finger> m_fingers;
+    // Finger events held back from the last frame, applied before the new ones.
+    std::vector<RawEvent> m_heldBack;
+    std::vector<Finger> m_fingers; // oldest first
+    // Device -> index in m_fingers of its finger that has not reported went up.
+    std::unordered_map<int64_t, size_t> m_fingerOfDevice;
+    // Ids of released fingers below m_nextFingerId, smallest first.
+    std::priority_queue<int, std::vector<int>, std::greater<int>> m_freeFingerIds;
+    int m_nextFingerId = 0;
     std::vector<Touch> m_touches;
     std::array<bool, kKeyCount> m_keyHeld{};
     std::array<bool, kKeyCount> m_keyDown{};

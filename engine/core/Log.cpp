@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Utf8Text.h"
 
 #include <algorithm>
 
@@ -46,8 +47,9 @@ void Log::Error(std::string_view text, const Object* context) {
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogEntry entry;
     entry.level = level;
-    entry.text = std::string(text);
-    if (context) entry.context = context->ToString();
+    // Texts often carry what a file held; a log line is valid UTF-8 whatever that was.
+    entry.text = Text::EscapeInvalidUtf8(text);
+    if (context) entry.context = Text::EscapeInvalidUtf8(context->ToString());
     LogState& state = State();
     if (state.consoleEnabled && level >= state.consoleLevel) {
         if (entry.context.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/Utf8Text.h"
 #include "engine/core/World.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AudioSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SoundBank.h"
+#include "engine/platform/WriteFailures.h"
 #include "engine/platform/detail/SdlAudioOutput.h"
 #include "engine/platform/detail/SdlGamepadRumble.h"
 #include "engine/platform/detail/SdlInputTranslator.h"
@@ -129,13 +131,15 @@ private:
     // Before the run: the log, input and record files, and what a recording's header settles.
     int OpenFiles();
     void TakeRecordedSettings();
-    void ResolveMode();
+    // False when the mode asked for cannot be (reported): a window without a display.
+    bool ResolveMode();
     void StartServices();
     // The window or offscreen target; false when the run must end (reported).
     bool OpenVideo();
     void OpenAudio();
-    // The world, its input feed and the game's content; false when the content could not be built.
-    bool BuildWorld();
+    // The world, its input feed and the game's content; the exit code when that failed (reported): 1 when
+    // the content could not be built, 2 when a launch option did not fit it.
+    int BuildWorld();
 
     // The frames.
     void RunFrames();
@@ -156,7 +160,7 @@ private:
     void RecordQuit();
 
     // Errors before the run: once on stderr, and in the log file when there is one.
-    void ReportError(const std::string& text);
+    void ReportError(const std::string& raw);
 
     AppShell& m_shell;
     LaunchOptions m_options; // the shell's, with what a recording settles
@@ -200,14 +204,14 @@ int AppShell::Run() {
 int AppShell::Session::Run() {
     if (int code = OpenFiles()) return code;
     TakeRecordedSettings();
-    ResolveMode();
+    if (!ResolveMode()) return 2;
     StartServices();
     m_sdl = std::make_unique<SdlParts>();
     m_stopSignals.emplace();
     if (!OpenVideo()) return 1;
     OpenAudio();
     SoundBank::Load();
-    if (!BuildWorld()) return 1;
+    if (int code = BuildWorld()) return code;
     RunFrames();
     Finish();
     return m_exitCode;
@@ -251,7 +255,7 @@ void AppShell::Session::TakeRecordedSettings() {
     LaunchOptions::SetCurrent(m_options);
 }
 
-void AppShell::Session::ResolveMode() {
+bool AppShell::Session::ResolveMode() {
     Mode& mode = m_shell.m_mode;
     mode = m_options.mode;
     if (mode == Mode::Auto) {
@@ -259,6 +263,15 @@ void AppShell::Session::ResolveMode() {
         if (mode == Mode::Offscreen)
             Log::Info("No display (DISPLAY and WAYLAND_DISPLAY are unset): running offscreen.");
     }
+    // Without a display SDL may still find some driver and open a "window" nobody sees, at a size of its
+    // own. A video driver named on purpose (SDL_VIDEODRIVER) is trusted.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (mode == Mode::Window && !HasDisplay() && !(driver && *driver)) {
+        ReportError("--window needs a display, and DISPLAY and WAYLAND_DISPLAY are unset (--offscreen draws "
+                    "without one, --headless draws nothing)");
+        return false;
+    }
+    return true;
 }
 
 void AppShell::Session::StartServices() {
@@ -268,8 +281,13 @@ void AppShell::Session::StartServices() {
     PlayerPrefs::Open(Application::DataPath());
     if (m_header.prefs) {
         PlayerPrefs::Restore(*m_header.prefs);
-        Application::SetCanPersistData(false);
-        Log::Info("Replaying from the recording's own preferences: progress will not be kept.");
+        if (m_options.keepProgress) {
+            Log::Info("Replaying from the recording's own preferences; the data folder keeps the replay's "
+                      "result (--keep-progress).");
+        } else {
+            Application::SetCanPersistData(false);
+            Log::Info("Replaying from the recording's own preferences: progress will not be kept.");
+        }
     }
     Random::InitState(*m_options.seed);
     Log::Info("Random seed " + Text::ToText(*m_options.seed));
@@ -324,7 +342,7 @@ void AppShell::Session::OpenAudio() {
     sdl.rumble = std::make_unique<Detail::SdlGamepadRumble>();
 }
 
-bool AppShell::Session::BuildWorld() {
+int AppShell::Session::BuildWorld() {
     m_world = std::make_unique<World>();
     m_host = std::make_unique<Host>(*m_world);
     m_world->SetPresenting(m_sdl->video.IsOpen());
@@ -342,14 +360,17 @@ bool AppShell::Session::BuildWorld() {
         h.prefs = PlayerPrefs::Snapshot();
         m_recorder->WriteHeader(h);
     }
-    if (!m_shell.m_build) return true;
+    if (!m_shell.m_build) return 0;
     try {
         m_shell.m_build(*m_world);
+    } catch (const LaunchOptionError& e) {
+        ReportError(e.what());
+        return 2;
     } catch (const std::exception& e) {
         ReportError(std::string("the game's content could not be built: ") + e.what());
-        return false;
+        return 1;
     }
-    return true;
+    return 0;
 }
 
 void AppShell::Session::RunFrames() {
@@ -447,8 +468,9 @@ void AppShell::Session::Finish() {
     m_world->Shutdown();
     PlayerPrefs::Save();
     if (m_recorder) m_recorder->Flush();
-    Log::Info(Text::Format("Ran {0} frames", m_host->FramesRun()));
     Analytics::Reset();
+    WriteFailures::Summarise();
+    Log::Info(Text::Format("Ran {0} frames", m_host->FramesRun()));
     m_sdl.reset();
 }
 
@@ -565,7 +587,9 @@ void AppShell::Session::RecordQuit() {
     m_recorder->Write(quit);
 }
 
-void AppShell::Session::ReportError(const std::string& text) {
+void AppShell::Session::ReportError(const std::string& raw) {
+    // Errors quote what files and the command line held: shown as valid UTF-8 whatever that was.
+    const std::string text = Text::EscapeInvalidUtf8(raw);
     std::fprintf(stderr, "error: %s\n", text.c_str());
     if (m_logFile) m_logFile->Write(LogEntry{LogLevel::Error, text, {}});
 }

@@ -1,16 +1,18 @@
 #include "engine/platform/DataFiles.h"
 
 #include "engine/core/Application.h"
+#include "engine/platform/WriteFailures.h"
+#include "engine/platform/detail/RegularFile.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,7 +67,43 @@ bool NamesRoot(const fs::path& root, const fs::path& path) {
 
 bool g_refusalLogged = false;
 
+struct FolderLock {
+    int fd = -1;
+    fs::path folder;
+};
+FolderLock g_lock;
+
+// Takes the folder's lock. False when another process holds it (`holder` then names it when it can).
+// A file system without locks (some network ones) lets the game go on as it would without a lock.
+bool TakeLock(const fs::path& folder, std::string& holder) {
+    if (g_lock.fd >= 0 && g_lock.folder == folder) return true;
+    DataFiles::ReleaseFolder();
+    const fs::path file = folder / DataFiles::kLockFileName;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        if (taken) {
+            char text[32] = {};
+            ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+            long pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+            if (pid > 0) holder = " (process " + std::to_string(pid) + ")";
+        }
+        ::close(fd);
+        return !taken;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) (void)WriteAll(fd, pid);
+    g_lock = {fd, folder};
+    return true;
+}
+
 } // namespace
+
+void DataFiles::ReleaseFolder() {
+    if (g_lock.fd >= 0) ::close(g_lock.fd);
+    g_lock = {};
+}
 
 fs::path DataFiles::DefaultFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -102,6 +140,14 @@ bool DataFiles::UseFolder(const fs::path& folder) {
         Application::SetCanPersistData(false);
         Log::Error("Cannot write to the data folder " + absolute.string() + " (" + reason +
                    "). The game runs, but progress will not be kept.");
+        return false;
+    }
+    std::string holder;
+    if (!TakeLock(absolute, holder)) {
+        // Two writers of one store would each save over the other's progress.
+        Application::SetCanPersistData(false);
+        Log::Warning("The data folder " + absolute.string() + " is in use by another instance of the game" +
+                     holder + "; this one runs without saving.");
         return false;
     }
     Application::SetCanPersistData(true);
@@ -159,18 +205,14 @@ bool DataFiles::ReadText(std::string_view relative, std::string& out) {
     fs::path path = Resolve(relative);
     std::error_code ec;
     if (!fs::exists(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Could not open " + path.string() + ": " + std::strerror(errno));
+    std::string error;
+    Detail::RegularFile file = Detail::RegularFile::Open(path, error);
+    std::string text;
+    if (!file.IsOpen() || !file.ReadAll(text, SIZE_MAX, error)) {
+        Log::Error("Could not read " + path.string() + ": " + error);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("Could not read " + path.string());
-        return false;
-    }
-    out = std::move(buffer).str();
+    out = std::move(text);
     return true;
 }
 
@@ -187,7 +229,7 @@ bool DataFiles::WriteText(std::string_view relative, std::string_view text) {
     fs::create_directories(path.parent_path(), ec);
     std::string error;
     if (!WriteAtomically(path, text, &error)) {
-        Log::Error("Could not write " + path.string() + ": " + error);
+        WriteFailures::Report(kWriteFailureKind, error, "Could not write " + path.string() + ": " + error);
         return false;
     }
     return true;
@@ -224,6 +266,13 @@ bool DataFiles::WriteAtomically(const fs::path& file, std::string_view bytes, st
 }
 
 fs::path DataFiles::KeepAside(const fs::path& file) {
+    fs::path target = AsideName(file);
+    if (::rename(file.c_str(), target.c_str()) != 0) return {};
+    SyncFolder(file.parent_path());
+    return target;
+}
+
+fs::path DataFiles::AsideName(const fs::path& file) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -237,8 +286,6 @@ fs::path DataFiles::KeepAside(const fs::path& file) {
         target = base;
         target += "-" + std::to_string(n);
     }
-    if (::rename(file.c_str(), target.c_str()) != 0) return {};
-    SyncFolder(file.parent_path());
     return target;
 }
 

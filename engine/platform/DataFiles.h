@@ -18,14 +18,23 @@ namespace Tallowmere::Engine {
 
 class DataFiles {
 public:
+    // Failed writes are logged once per reason and counted (WriteFailures).
+    static constexpr std::string_view kWriteFailureKind = "writing data files";
+
     // --- The data folder ---
     // $XDG_DATA_HOME/tallowmere, else ~/.local/share/tallowmere.
     static std::filesystem::path DefaultFolder();
-    // Makes the folder the data folder: creates it, checks that it can be written and sets
+    // Makes the folder the data folder: creates it, checks that it can be written, takes its lock and sets
     // Application::DataPath() and CanPersistData(). A folder that cannot be written is reported as an
-    // error (the game goes on and keeps nothing); returns whether it can be written.
+    // error, one that another process holds (a second instance of the game) as a warning; either way the
+    // game goes on and keeps nothing. Returns whether this process may write the folder.
     static bool UseFolder(const std::filesystem::path& folder);
     static std::filesystem::path Folder();
+    // The lock file: an advisory lock (flock) held by the process that writes the folder, released when it
+    // exits, however it ends. It holds that process's id.
+    static constexpr std::string_view kLockFileName = ".lock";
+    // Lets go of the folder's lock (a process that forked, a test); nothing else changes.
+    static void ReleaseFolder();
 
     // The absolute path of a file inside the data folder. Throws std::invalid_argument for an empty or
     // absolute path and for one that leaves the folder ("..", or a link that points outside).
@@ -58,9 +67,11 @@ public:
     // Writes `bytes` to `file` through "<file>.tmp-<pid>": write, fsync, rename, fsync the folder.
     static bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
                                 std::string* error = nullptr);
-    // Renames a damaged file to "<file>.damaged-<UTC time>" (with a counter when that exists); returns the
-    // new path, or an empty path when the rename failed.
+    // Renames a damaged file to AsideName(file); returns the new path, or an empty path when the rename
+    // failed.
     static std::filesystem::path KeepAside(const std::filesystem::path& file);
+    // "<file>.damaged-<UTC time>", with a counter when that exists already.
+    static std::filesystem::path AsideName(const std::filesystem::path& file);
     // Removes temporary files left in the folder by processes that no longer run.
     static void RemoveStaleTemporaries(const std::filesystem::path& folder);
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/FileAnalyticsSink.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/WriteFailures.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,9 @@
 
 namespace Tallowmere::Engine {
 
-FileAnalyticsSink::FileAnalyticsSink(std::string path) : m_path(std::move(path)) {
+FileAnalyticsSink::FileAnalyticsSink(std::string path, WriteFunction write)
+    : m_path(std::move(path)), m_write(std::move(write)) {
+    if (!m_write) m_write = [](int fd, const void* bytes, size_t count) { return ::write(fd, bytes, count); };
     m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (m_fd < 0) Log::Error("Could not open the analytics file " + m_path + ": " + std::strerror(errno));
 }
@@ -36,16 +39,38 @@ std::string FileAnalyticsSink::ToJsonLine(const AnalyticsEvent& event) {
 
 void FileAnalyticsSink::Write(const AnalyticsEvent& event) {
     if (m_fd < 0) return;
-    std::string line = ToJsonLine(event) + "\n";
-    // One write with O_APPEND: lines from this process never interleave or tear apart.
-    ssize_t n;
-    do {
-        n = ::write(m_fd, line.data(), line.size());
-    } while (n < 0 && errno == EINTR);
-    if (n != static_cast<ssize_t>(line.size()) && !m_errorLogged) {
-        m_errorLogged = true;
-        Log::Error("Could not append to the analytics file " + m_path + ": " + std::strerror(errno));
+    const std::string line = ToJsonLine(event) + "\n";
+    // The data folder is locked to this process, so nobody else appends between here and a cut back.
+    const off_t before = ::lseek(m_fd, 0, SEEK_END);
+    if (before < 0) {
+        Fail(std::strerror(errno));
+        return;
     }
+    size_t written = 0;
+    while (written < line.size()) {
+        ssize_t n = m_write(m_fd, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string reason = n < 0 ? std::strerror(errno) : "nothing was written";
+            if (::ftruncate(m_fd, before) != 0) {
+                // Half a line stays: every later line would be glued to it, so the file takes no more.
+                Log::Error("Could not cut the analytics file " + m_path + " back after a failed write (" +
+                           std::strerror(errno) + "); no more events are written to it.");
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            Fail(reason);
+            return;
+        }
+        written += static_cast<size_t>(n);
+    }
+}
+
+void FileAnalyticsSink::Fail(const std::string& reason) {
+    WriteFailures::Report(kFailureKind, reason,
+                          "Could not append to the analytics file " + m_path + " (" + reason +
+                              "); the event was not kept");
 }
 
 } // namespace Tallowmere::Engine

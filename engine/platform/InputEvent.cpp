@@ -134,7 +134,8 @@ InputEvent InputEvent::FromJsonLine(std::string_view text) {
     json line;
     try {
         line = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // A syntax error, or a number JSON cannot hold (1e999).
         Fail(std::string("not JSON (") + e.what() + ")");
     }
     if (!line.is_object()) Fail("not a JSON object");

@@ -33,9 +33,15 @@ struct InputScriptHeader {
 
 class InputScript {
 public:
+    // A line may hold a header with the preference values, so it may be long, but not endless.
+    static constexpr size_t kMaxLineBytes = 4 * 1024 * 1024;
+    // Fingers down at the same time; a line that presses one more is refused.
+    static constexpr int kMaxHeldFingers = 256;
+
     // Throws std::invalid_argument "NAME:LINE: reason" for the first bad line.
     static InputScript Parse(std::string_view text, std::string_view name = "input");
-    // Reads and parses a file; an unreadable file throws std::invalid_argument too.
+    // Reads a file line by line. A path that is not a plain file (a folder, a device, a FIFO) or cannot be
+    // read throws std::invalid_argument "PATH: reason" too.
     static InputScript Load(const std::string& path);
 
     const InputScriptHeader& Header() const { return m_header; }
@@ -50,6 +56,8 @@ public:
     uint64_t LastFrame() const { return m_lastFrame; }
 
 private:
+    class Reader;
+
     InputScriptHeader m_header;
     std::vector<InputEvent> m_events;
     std::vector<std::pair<uint64_t, double>> m_deltas; // sorted by frame

@@ -89,7 +89,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             std::string v;
             if (!takeValue(v)) return fail("--frames needs a number of frames");
             if (!ParseWhole(v, o.frames) || o.frames < 1)
-                return fail("--frames needs a whole number of 1 or more, not \"" + v + "\"");
+                return fail("--frames needs a whole number of 1 or more (at most 2147483647), not \"" + v +
+                            "\"");
         } else if (arg == "--seconds") {
             std::string v;
             if (!takeValue(v)) return fail("--seconds needs a number of seconds");
@@ -98,8 +99,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
         } else if (arg == "--fixed-dt") {
             std::string v;
             if (!takeValue(v)) return fail("--fixed-dt needs a number of seconds");
-            if (!ParseSeconds(v, o.fixedDt) || !(o.fixedDt > 0.0) || o.fixedDt > 10.0)
-                return fail("--fixed-dt needs seconds above 0 and at most 10, not \"" + v + "\"");
+            if (!ParseSeconds(v, o.fixedDt) || !(o.fixedDt >= kMinFixedDt) || o.fixedDt > kMaxFixedDt)
+                return fail("--fixed-dt needs seconds from 0.0001 to 1, not \"" + v + "\"");
         } else if (arg == "--seed") {
             std::string v;
             uint32_t seed = 0;
@@ -107,8 +108,9 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             if (!ParseWhole(v, seed))
                 return fail("--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"");
             o.seed = seed;
-        } else if (arg == "--bot") {
-            o.bot = true;
+        } else if (arg == "--bot" || arg == "--keep-progress") {
+            if (!flag()) return fail(arg + " takes no value");
+            (arg == "--bot" ? o.bot : o.keepProgress) = true;
         } else if (arg == "--bot-skill") {
             std::string v;
             if (!takeValue(v)) return fail("--bot-skill needs a skill (perfect or human)");
@@ -121,7 +123,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             int level = 0;
             if (!takeValue(v)) return fail("--level needs a level index");
             if (!ParseWhole(v, level) || level < 0)
-                return fail("--level needs a level index of 0 or more, not \"" + v + "\"");
+                return fail("--level needs a level index of 0 or more (at most 2147483647), not \"" + v +
+                            "\"");
             o.level = level;
         } else if (arg == "--data-dir" || arg == "--log" || arg == "--input" || arg == "--record" ||
                    arg == "--screenshot") {
@@ -164,8 +167,15 @@ Runs the game in a window (or offscreen when there is no display).
   --log FILE           write every log line to FILE as "LEVEL TEXT"
   --input FILE         feed touches and keys from an input file (one JSON object a line)
   --record FILE        record touches and keys to FILE in the same format
+  --keep-progress      a replay of a recording keeps its saved result in the data folder
+                       (otherwise a replay from recorded preferences keeps nothing)
   --screenshot FILE    save a PNG of the last frame (use with --frames N for frame N)
   --help               this text
+
+)" + program +
+           R"( check-content [DIR]
+                       checks the content (DIR, default: the game's) instead of playing;
+                       exits 0 when clean, 1 with problems, 2 for a bad argument
 
 Window keys: F11 or Alt+Enter toggles fullscreen.
 )";

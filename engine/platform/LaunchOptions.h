@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ struct LaunchOptions {
     int frames = 0;
     // Seconds of the host clock (virtual under a fixed delta); 0: no limit.
     double seconds = 0.0;
-    // Real seconds per frame with a virtual clock; 0: the real clock.
+    // Real seconds per frame with a virtual clock; 0: the real clock. Otherwise from kMinFixedDt (shorter
+    // frames would take for ever to make a second of game) to kMaxFixedDt.
     double fixedDt = 0.0;
+    static constexpr double kMinFixedDt = 1e-4; // messages say "from 0.0001 to 1"
+    static constexpr double kMaxFixedDt = 1.0;
     std::optional<uint32_t> seed;
     // Start at this level index instead of the saved one.
     std::optional<int> level;
@@ -38,6 +42,9 @@ struct LaunchOptions {
     // A PNG of the last frame of the run.
     std::string screenshotFile;
     bool help = false;
+    // A replay of a recording that carries its preferences keeps no progress, unless this is set: then
+    // the data folder gets the replay's saved result (to compare it with the recorded run's).
+    bool keepProgress = false;
     // The game plays itself through the input path (a bot), for demos, tests and benchmarks.
     bool bot = false;
     // How well the bot plays: "perfect" (the default) or "human" (reaction time, aim that misses, no
@@ -53,6 +60,13 @@ struct LaunchOptions {
     // The options of this run (the defaults until the shell sets them).
     static const LaunchOptions& Current();
     static void SetCurrent(const LaunchOptions& options);
+};
+
+// A launch option that the command line could not tell was wrong, found out when the game was built (a
+// level index past the game's levels). The shell reports it as a bad command line: exit code 2.
+class LaunchOptionError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
 };
 
 struct LaunchParseResult {

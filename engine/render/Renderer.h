@@ -81,6 +81,8 @@ private:
     MaterialPropertyBlock m_block;
     SceneRenderer* m_system = nullptr;
     int m_registryIndex = -1;
+    // Place among the renderers the frame steps (particle systems and trails), or -1.
+    int m_simulatedIndex = -1;
     uint32_t m_cameraMask = 0;
     bool m_visible = false;
     bool m_visibleToMainCamera = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -16,6 +17,7 @@
 #include "engine/render/gles/FramePlanBuilder.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Tallowmere::Engine {
 
@@ -29,6 +31,8 @@ struct SceneRenderer::Overlay {
 namespace {
 
 constexpr int kMaxCameras = 32;
+// How many renderers ahead the visibility test asks for memory it will read.
+constexpr size_t kPrefetchAhead = 32;
 
 template <class T>
 void EraseSwap(std::vector<T*>& list, T* item, int& index) {
@@ -49,6 +53,7 @@ SceneRenderer::~SceneRenderer() {
     for (Renderer* r : m_renderers) {
         r->m_system = nullptr;
         r->m_registryIndex = -1;
+        r->m_simulatedIndex = -1;
     }
     for (Camera* c : m_cameras)
         c->m_system = nullptr;
@@ -91,6 +96,10 @@ void SceneRenderer::RegisterRenderer(Renderer* r) {
     r->m_system = this;
     r->m_registryIndex = static_cast<int>(m_renderers.size());
     m_renderers.push_back(r);
+    if (r->Kind() == RendererKind::Particles || r->Kind() == RendererKind::Trail) {
+        r->m_simulatedIndex = static_cast<int>(m_simulated.size());
+        m_simulated.push_back(r);
+    }
     // Disabled and enabled again before the next test: it never stopped being seen.
     for (auto it = m_pendingInvisible.begin(); it != m_pendingInvisible.end(); ++it) {
         if (it->Get() == r) {
@@ -108,6 +117,12 @@ void SceneRenderer::UnregisterRenderer(Renderer* r) {
     EraseSwap(m_renderers, r, r->m_registryIndex);
     if (index < static_cast<int>(m_renderers.size()))
         m_renderers[static_cast<size_t>(index)]->m_registryIndex = index;
+    if (r->m_simulatedIndex >= 0) {
+        int place = r->m_simulatedIndex;
+        EraseSwap(m_simulated, r, r->m_simulatedIndex);
+        if (place < static_cast<int>(m_simulated.size()))
+            m_simulated[static_cast<size_t>(place)]->m_simulatedIndex = place;
+    }
     if (r->m_visible) {
         r->m_visible = false;
         m_pendingInvisible.emplace_back(r);
@@ -162,17 +177,21 @@ void SceneRenderer::RemoveOverlayProvider(int id) {
 // --- Frame -----------------------------------------------------------------------------------------------
 
 void SceneRenderer::Present(World& world, bool present) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     m_stats = FrameStats{};
     Simulate(world);
     UpdateVisibility();
     if (present) Draw(world);
+    m_stats.cpuSeconds = std::chrono::duration<double>(Clock::now() - start).count() - m_stats.submitSeconds;
 }
 
 void SceneRenderer::Simulate(World& world) {
     const TimeState& time = world.GetTime();
     int particles = 0;
-    for (size_t i = 0; i < m_renderers.size(); ++i) {
-        Renderer* r = m_renderers[i];
+    // Each one steps on its own state (its own random sequence), so their order does not matter.
+    for (size_t i = 0; i < m_simulated.size(); ++i) {
+        Renderer* r = m_simulated[i];
         if (r->Kind() == RendererKind::Particles) {
             auto* ps = static_cast<ParticleSystem*>(r);
             ps->Simulate(ps->useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
@@ -205,12 +224,34 @@ void SceneRenderer::UpdateVisibility() {
     m_pendingInvisible.clear();
 
     int visibleCount = 0;
-    for (Renderer* r : m_renderers) {
+    const size_t count = m_renderers.size();
+    for (size_t index = 0; index < count; ++index) {
+        // A big scene's renderers and transforms are spread over more memory than the caches hold, and
+        // each test reads both: ask for them some renderers ahead, the renderer first, then (once it has
+        // arrived) its transform's pose and version at the end of the object.
+        if (index + kPrefetchAhead < count) {
+            // Its first two lines: the type and, past the component's fields, the pointers read next.
+            const char* ahead = reinterpret_cast<const char*>(m_renderers[index + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        if (index + kPrefetchAhead / 2 < count) {
+            if (const Transform* t = m_renderers[index + kPrefetchAhead / 2]->transform())
+                __builtin_prefetch(reinterpret_cast<const char*>(t) + sizeof(Transform) - 1);
+        }
+        Renderer* r = m_renderers[index];
         Bounds bounds = r->Bounds();
-        int layer = r->gameObject()->Layer();
+        // The layer is read only for what lies in a view: most of a big scene is outside every one.
+        int layer = 0;
+        bool layerRead = false;
         uint32_t mask = 0;
         for (size_t i = 0; i < cameraCount; ++i) {
-            if (m_cameras[i]->cullingMask.Contains(layer) && frustums[i].Intersects(bounds)) mask |= 1u << i;
+            if (!frustums[i].Intersects(bounds)) continue;
+            if (!layerRead) {
+                layer = r->gameObject()->Layer();
+                layerRead = true;
+            }
+            if (m_cameras[i]->cullingMask.Contains(layer)) mask |= 1u << i;
         }
         r->m_cameraMask = mask;
         r->m_visibleToMainCamera = (mask & mainCameraBit) != 0;
@@ -296,7 +337,10 @@ void SceneRenderer::Draw(World&) {
     }
 
     int visible = m_stats.visibleRenderers, particles = m_stats.simulatedParticles;
+    const auto submitStart = std::chrono::steady_clock::now();
     m_backend->Render(plan, m_stats);
+    m_stats.submitSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - submitStart).count();
     m_stats.visibleRenderers = visible;
     m_stats.simulatedParticles = particles;
 }

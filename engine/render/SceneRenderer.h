@@ -41,6 +41,11 @@ public:
         int instances = 0;          // mesh instances drawn in the camera passes
         int visibleRenderers = 0;   // seen by at least one camera (also headless)
         int simulatedParticles = 0; // live particles after this frame's step (also headless)
+        // The renderer's own CPU work this frame, in seconds: particles and trails, visibility, the
+        // frame plan (culling, batching, shadow casters, quads) and the overlay lists (the UI's layout
+        // and triangles). Apart from it, the backend's GL calls (uploads and draws handed to the driver).
+        double cpuSeconds = 0.0;
+        double submitSeconds = 0.0;
     };
 
     using OverlayProvider = std::function<void(DrawList2D&)>;
@@ -107,6 +112,8 @@ private:
 
     World& m_world;
     std::vector<Renderer*> m_renderers;
+    // The particle systems and trails among them: the frame steps these without a walk of every renderer.
+    std::vector<Renderer*> m_simulated;
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;
     std::vector<Overlay> m_overlays;

@@ -115,10 +115,15 @@ void GameManagerBase::RequestLevel(int index, bool fromCurrent) {
     try {
         level = levels.LoadLevel(index);
     } catch (const std::exception& e) {
-        Engine::Log::Warning(Engine::Text::Format("Level {0} could not be loaded: {1}", index, e.what()),
-                             this);
+        // The level the player would have seen: past the last level is the first.
+        const int wrapped = levels.WrapIndex(index);
+        if (wrapped != m_failedLevel)
+            Engine::Log::Warning(
+                Engine::Text::Format("Level {0} could not be loaded: {1}", wrapped, e.what()), this);
+        m_failedLevel = wrapped;
         return;
     }
+    m_failedLevel = -1;
     // Nothing was found: the game quits and the current level stays.
     if (!level) return;
     SetActiveLevel(level);

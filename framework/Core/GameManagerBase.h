@@ -94,6 +94,9 @@ private:
     Engine::Ref<LevelBase> m_activeLevel;
     Engine::SequenceHandle m_fadeOut;
     bool m_changePending = false;
+    // The level that last failed to load, warned about once until another one loads (a bot or a held key
+    // asks again every frame).
+    int m_failedLevel = -1;
 };
 
 } // namespace Tallowmere::Core

@@ -1,6 +1,7 @@
 #include "framework/ModifierSystem/ModifiableNumber.h"
 
 #include "framework/ModifierSystem/ModifierHandler.h"
+#include "framework/ModifierSystem/ModifierNameCodec.h"
 
 #include "engine/content/TypeBuilder.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ModifierSystem/Modifier.h"
+#include "framework/ModifierSystem/ModifierName.h"
 
 #include <string>
 #include <string_view>
@@ -9,14 +10,13 @@
 namespace Tallowmere::ModifierSystem {
 
 // The modifiers of one (type, tag) pair, in the order they were added. Owned by one ModifierHandler,
-// which holds at most one container per pair.
+// which holds at most one container per pair. Type and tag are interned names.
 class ModifierContainer {
 public:
-    ModifierContainer(std::string type, std::string tag)
-        : ModifierType(std::move(type)), ModifierTag(std::move(tag)) {}
+    ModifierContainer(ModifierName type, ModifierName tag) : ModifierType(type), ModifierTag(tag) {}
 
-    std::string ModifierType;
-    std::string ModifierTag;
+    ModifierName ModifierType;
+    ModifierName ModifierTag;
     std::vector<Modifier> ActiveModifiers;
 
     // Appends a copy; false (and nothing changes) when the modifier is unique and a unique entry with

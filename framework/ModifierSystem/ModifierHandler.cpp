@@ -6,7 +6,10 @@
 
 namespace Tallowmere::ModifierSystem {
 
-bool ModifierHandler::AddModifier(const Modifier& modifier, std::string_view type, std::string_view tag) {
+bool ModifierHandler::AddModifier(const Modifier& modifier, std::string_view typeText,
+                                  std::string_view tagText) {
+    const ModifierName type(typeText);
+    const ModifierName tag(tagText);
     bool rejected = false;
     for (const auto& container : _modifierContainers) {
         if (container->ModifierTag != tag || container->ModifierType != type) continue;
@@ -18,7 +21,7 @@ bool ModifierHandler::AddModifier(const Modifier& modifier, std::string_view typ
     }
     if (rejected) return false;
 
-    auto container = std::make_unique<ModifierContainer>(std::string(type), std::string(tag));
+    auto container = std::make_unique<ModifierContainer>(type, tag);
     container->AddModifier(modifier);
     const ModifierContainer& added = *_modifierContainers.emplace_back(std::move(container));
     OnModifierAdded.Raise(added.ModifierType, added.ModifierTag, modifier);
@@ -53,8 +56,10 @@ bool ModifierHandler::RemoveModifier(std::string_view identifier) {
     return removed;
 }
 
-bool ModifierHandler::RemoveAddedModifier(const Modifier& modifier, std::string_view type,
-                                          std::string_view tag) {
+bool ModifierHandler::RemoveAddedModifier(const Modifier& modifier, std::string_view typeText,
+                                          std::string_view tagText) {
+    const ModifierName type(typeText);
+    const ModifierName tag(tagText);
     for (const auto& container : _modifierContainers) {
         if (container->ModifierTag != tag || container->ModifierType != type) continue;
         std::vector<Modifier>& entries = container->ActiveModifiers;
@@ -66,6 +71,7 @@ bool ModifierHandler::RemoveAddedModifier(const Modifier& modifier, std::string_
     return false;
 }
 
+// The counts compare text: a name asked for but never used stays out of the table.
 int ModifierHandler::CountModifiersWithTag(std::string_view modifierTag) const {
     size_t count = 0;
     for (const auto& container : _modifierContainers) {
@@ -88,10 +94,13 @@ float ModifierHandler::EvaluateModifiable(const ModifiableNumber& number) const 
     float baseAddition = 0.0f;
     float multiplier = 0.0f;
     float addition = 0.0f;
-    const auto& tags = number.ModifiableTags;
+    // Names are interned: each test below compares pointers, never text.
+    const ModifierName type = number.ModifiableType;
+    const ModifierName* tagsBegin = number.ModifiableTags.data();
+    const ModifierName* tagsEnd = tagsBegin + number.ModifiableTags.size();
     for (const auto& container : _modifierContainers) {
-        if (container->ModifierType != number.ModifiableType) continue;
-        if (std::find(tags.begin(), tags.end(), container->ModifierTag) == tags.end()) continue;
+        if (container->ModifierType != type) continue;
+        if (std::find(tagsBegin, tagsEnd, container->ModifierTag) == tagsEnd) continue;
         for (const Modifier& mod : container->ActiveModifiers) {
             baseAddition = baseAddition + mod.BaseAddition;
             multiplier = multiplier + mod.Multiplier;

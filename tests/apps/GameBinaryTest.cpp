@@ -1,5 +1,7 @@
 // Runs the game binary as a player, a bot or a CI job would, with no display.
 
+#include "engine/core/Utf8Text.h"
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -194,27 +196,87 @@ TEST_F(GameBinaryTest, SecondsOfAVirtualClockEndTheRun) {
 TEST_F(GameBinaryTest, BadCommandLinesAndInputFilesExitWithTwo) {
     TempFolder::Write(Path("damaged.jsonl"),
                       "{\"frame\":1,\"key\":\"A\",\"down\":true}\n\n{\"frame\":2,\"tuch\":1}\n");
+    TempFolder::Write(Path("bytes.jsonl"), "{\"frame\":1,\"key\":\"\xff\xfe\",\"down\":true}\n");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--fly"}, "unknown option"},
         {{"--frames", "many"}, "--frames"},
         {{"--seconds", "-1"}, "--seconds"},
         {{"--fixed-dt"}, "--fixed-dt"},
+        // A frame of a nanosecond would never reach the end of a second; one of minutes is no frame.
+        {{"--headless", "--fixed-dt", "1e-9", "--seconds", "1"}, "--fixed-dt needs seconds from 0.0001 to 1"},
+        {{"--headless", "--fixed-dt", "2", "--frames", "3"}, "--fixed-dt needs seconds from 0.0001 to 1"},
         {{"--headless", "--offscreen"}, "choose one"},
         {{"--input", Path("damaged.jsonl").string()}, "damaged.jsonl:3: unknown field \"tuch\""},
         {{"--input", Path("missing.jsonl").string()}, "cannot be read"},
+        {{"--input", folder.Path().string()}, "it is a folder, not a file"},
+        {{"--input", Path("bytes.jsonl").string()}, "bytes.jsonl:1: "},
         {{"--log", Path("no-such-folder/run.log").string()}, "log file"},
+        {{"--headless", "--frames", "3", "--level", "99"}, "level 99 is out of range: the game has 20 levels (--level 0 to 19)"},
+        {{"--window", "--frames", "3"}, "--window needs a display"},
+        {{"check-content", "--bogus"}, "unknown option \"--bogus\""},
+        {{"check-content", Path("no-such-content").string()}, "is not a folder"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
         RunResult r = Launch(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_THAT(r.err, HasSubstr(expected));
+        EXPECT_TRUE(Text::IsValidUtf8(r.err)) << "error texts are valid UTF-8 whatever the files held";
         EXPECT_TRUE(r.out.empty());
     }
     EXPECT_THAT(Launch({"--fly"}).err, HasSubstr("usage:"));
+    EXPECT_THAT(Launch({"check-content", "--bogus"}).err, HasSubstr("usage: "));
     RunResult help = Launch({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("--screenshot FILE"));
+    EXPECT_THAT(help.out, HasSubstr("check-content [DIR]"));
+    RunResult checkHelp = Launch({"check-content", "--help"});
+    EXPECT_EQ(checkHelp.exitCode, 0);
+    EXPECT_THAT(checkHelp.out, HasSubstr("usage: "));
+}
+
+TEST_F(GameBinaryTest, ASecondInstanceOnTheSameDataFolderRunsWithoutSaving) {
+    // This test holds the data folder, as a first instance of the game would.
+    ASSERT_TRUE(DataFiles::UseFolder(Data()));
+    RunResult second = Launch({"--headless", "--frames", "3", "--level", "2"});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_THAT(second.err, HasSubstr("is in use by another instance of the game (process " +
+                                      std::to_string(::getpid()) + "); this one runs without saving"));
+    EXPECT_FALSE(fs::exists(Data() / "prefs.json"));
+    EXPECT_FALSE(fs::exists(Data() / "analytics.jsonl"));
+
+    DataFiles::ReleaseFolder();
+    RunResult alone = Launch({"--headless", "--frames", "3", "--level", "2"});
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    PlayerPrefs::Open(Data().string());
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+    PlayerPrefs::Close();
+}
+
+TEST_F(GameBinaryTest, AReplayCanKeepItsResultToCompare) {
+    // A run that earns progress, recorded; its replay normally keeps nothing, and with --keep-progress
+    // writes the same saved state into the folder it is given.
+    TempFolder::Write(Path("tap.jsonl"), TapToStart(2, 3));
+    RunResult first = Launch({"--headless", "--fixed-dt", "0.02", "--frames", "30", "--level", "1", "--input",
+                              Path("tap.jsonl").string(), "--record", Path("rec.jsonl").string()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    RunResult plain = Launch(
+        {"--headless", "--input", Path("rec.jsonl").string(), "--data-dir", Path("plain-replay").string()});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_FALSE(fs::exists(Path("plain-replay") / "prefs.json"));
+
+    RunResult kept = Launch({"--headless", "--input", Path("rec.jsonl").string(), "--data-dir",
+                             Path("kept-replay").string(), "--keep-progress"});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    ASSERT_TRUE(fs::exists(Path("kept-replay") / "prefs.json"));
+    PlayerPrefs::Open(Data().string());
+    const PreferenceMap original = PlayerPrefs::Snapshot();
+    PlayerPrefs::Open(Path("kept-replay").string());
+    const PreferenceMap replayed = PlayerPrefs::Snapshot();
+    PlayerPrefs::Close();
+    EXPECT_FALSE(original.empty());
+    EXPECT_EQ(replayed, original) << "the replay saved what the recorded run saved";
+    EXPECT_EQ(Analytics(Path("kept-replay")).size(), Analytics(Data()).size());
 }
 
 TEST_F(GameBinaryTest, AnUnwritableDataFolderIsReportedAndTheGameStillRuns) {

@@ -210,3 +210,31 @@ TEST_F(ModifierTest, StoppedTimedModifierStaysAndADestroyedHandlerIsLeftAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// Names are interned: equal texts share one stored copy, so a container and a number made apart (one from
+// content, one from code) still match by pointer.
+TEST(ModifierNameTest, EqualTextsAreOneNameAndOthersDiffer) {
+    std::string built = "Coin";
+    built += "Worth";
+    const ModifierName a("CoinWorth"), b(built), c("CoinWorthy");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(&a.Text(), &b.Text()) << "one stored copy";
+    EXPECT_FALSE(a == c);
+    EXPECT_EQ(a, "CoinWorth");
+    EXPECT_EQ(a, std::string("CoinWorth"));
+    EXPECT_EQ(ModifierName(), ModifierName(""));
+    EXPECT_TRUE(ModifierName().Empty());
+}
+
+TEST_F(ModifierTest, ANumberReadFromContentMatchesContainersMadeInCode) {
+    handler->AddModifier(Plain("u", 0, 0, 2), "Amount", "Coin");
+    ModifiableNumber number;
+    number.BaseValue = 1;
+    number.ModifiableType = std::string("Amo") + "unt"; // assigned text is interned as well
+    number.ModifiableTags = {"Drop", std::string("Co") + "in"};
+    EXPECT_EQ(handler->EvaluateModifiable(number), 3.0f);
+}
+
+} // namespace

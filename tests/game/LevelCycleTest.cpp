@@ -317,4 +317,21 @@ TEST_F(LevelCycleTest, DebugKeysAskTheGameManager) {
     EXPECT_TRUE(Application::IsQuitRequested()) << "the exit key always works";
 }
 
+TEST_F(LevelCycleTest, ALevelThatCannotBeLoadedIsNamedAsThePlayerWouldSeeIt) {
+    PlayerPrefs::SetInt("Level", 2);
+    Scene scene = CreateGame({3});
+    scene.levels->LevelGroups[0].Levels[0] = TemplateRef<LevelBase>(Create("Broken", nullptr, false));
+    Step();
+    scene.game->NextLevel(); // past the last level: the first one, which cannot be loaded
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Level 0 could not be loaded"));
+    EXPECT_FALSE(log.Contains("Level 3 could not be loaded"));
+
+    // Asked for again and again (a bot taps "next" every frame): said once.
+    for (int i = 0; i < 5; ++i) {
+        scene.game->NextLevel();
+        Step();
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+}
+
 } // namespace

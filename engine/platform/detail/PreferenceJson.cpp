@@ -17,11 +17,15 @@ json FloatToJson(float value) {
     return static_cast<double>(value);
 }
 
-float FloatFromJson(const json& value, const std::string& key) {
+[[noreturn]] void Bad(const char* reason) {
+    throw std::invalid_argument(reason);
+}
+
+float FloatFromJson(const json& value) {
     if (value.is_number()) {
         double d = value.get<double>();
         if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-            throw std::invalid_argument("the decimal of \"" + key + "\" is out of range");
+            Bad("its decimal is out of range");
         return static_cast<float>(d);
     }
     if (value.is_string()) {
@@ -30,22 +34,38 @@ float FloatFromJson(const json& value, const std::string& key) {
         if (s == "Infinity") return std::numeric_limits<float>::infinity();
         if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
     }
-    throw std::invalid_argument("the value of \"" + key + "\" is not a decimal");
+    Bad("it is not a decimal");
 }
 
-int32_t IntFromJson(const json& value, const std::string& key) {
+int32_t IntFromJson(const json& value) {
     if (value.is_number_unsigned()) {
         if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            throw std::invalid_argument("the whole number of \"" + key + "\" does not fit in 32 bits");
+            Bad("its whole number does not fit in 32 bits");
         return static_cast<int32_t>(value.get<uint64_t>());
     }
     if (value.is_number_integer()) {
         int64_t v = value.get<int64_t>();
         if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-            throw std::invalid_argument("the whole number of \"" + key + "\" does not fit in 32 bits");
+            Bad("its whole number does not fit in 32 bits");
         return static_cast<int32_t>(v);
     }
-    throw std::invalid_argument("the value of \"" + key + "\" is not a whole number");
+    Bad("it is not a whole number");
+}
+
+// One entry, {"int": 5} and the like; throws std::invalid_argument with what is wrong with it.
+PreferenceValue EntryFromJson(const json& entry) {
+    if (!entry.is_object() || entry.size() != 1)
+        Bad("it is not one typed value ({\"int\": 5}, {\"float\": 0.5} or {\"string\": \"text\"})");
+    auto only = entry.begin();
+    const std::string& kind = only.key();
+    const json& value = only.value();
+    if (kind == "int") return IntFromJson(value);
+    if (kind == "float") return FloatFromJson(value);
+    if (kind == "string") {
+        if (!value.is_string()) Bad("it is not a text");
+        return value.get<std::string>();
+    }
+    throw std::invalid_argument("its kind " + QuotedKey(kind) + " is unknown");
 }
 
 } // namespace
@@ -64,27 +84,22 @@ json PreferencesToJson(const PreferenceMap& values) {
     return out;
 }
 
-PreferenceMap PreferencesFromJson(const json& values) {
+PreferenceMap PreferencesFromJson(const json& values, std::vector<DroppedPreference>* dropped) {
     if (!values.is_object()) throw std::invalid_argument("the values are not an object");
     PreferenceMap out;
     for (const auto& [key, entry] : values.items()) {
-        if (!entry.is_object() || entry.size() != 1)
-            throw std::invalid_argument("the entry \"" + key + "\" is not one typed value");
-        auto only = entry.begin();
-        const std::string& kind = only.key();
-        const json& value = only.value();
-        if (kind == "int") {
-            out.emplace(key, IntFromJson(value, key));
-        } else if (kind == "float") {
-            out.emplace(key, FloatFromJson(value, key));
-        } else if (kind == "string") {
-            if (!value.is_string()) throw std::invalid_argument("the value of \"" + key + "\" is not a text");
-            out.emplace(key, value.get<std::string>());
-        } else {
-            throw std::invalid_argument("the entry \"" + key + "\" has the unknown kind \"" + kind + "\"");
+        try {
+            out.emplace(key, EntryFromJson(entry));
+        } catch (const std::invalid_argument& e) {
+            if (!dropped) throw std::invalid_argument("the entry " + QuotedKey(key) + ": " + e.what());
+            dropped->push_back({key, e.what()});
         }
     }
     return out;
+}
+
+std::string QuotedKey(std::string_view key) {
+    return json(std::string(key)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 } // namespace Tallowmere::Engine::Detail

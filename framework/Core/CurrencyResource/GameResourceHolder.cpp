@@ -27,7 +27,14 @@ void GameResourceHolder::OnApplicationPause(bool paused) {
 void GameResourceHolder::LoadResources() {
     ResourceInt* coin = GetResourceInt(kCoinResource);
     if (!coin) throw std::invalid_argument("The resource \"coin\" of " + Name() + " is not a whole number.");
-    coin->SetAmount(Engine::PlayerPrefs::GetInt(kCoinAmountKey, 0));
+    const int32_t stored = Engine::PlayerPrefs::GetInt(kCoinAmountKey, 0);
+    // A hand-edited or damaged store: the balance is pulled into the range, and that is said once here.
+    if (!coin->Range.IsValueInRange(stored))
+        Engine::Log::Warning("The saved \"" + std::string(kCoinAmountKey) + "\" is " +
+                                 std::to_string(stored) + ", outside the coin's range; the game uses " +
+                                 std::to_string(coin->Range.Clamp(stored)) + ".",
+                             this);
+    coin->SetAmount(stored);
     m_loaded = true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
@@ -23,6 +24,12 @@ void Knockback::Start() {
 
 void Knockback::ApplyKnockback(Engine::Vector2 knockbackVector, float duration, float length) {
     if (!_rb) _rb = GetComponent<Engine::Rigidbody2D>();
+    if (!_rb) {
+        if (!m_warnedNoBody)
+            Engine::Log::Warning(gameObject()->Name() + " has no Rigidbody2D: its knockbacks move nothing", this);
+        m_warnedNoBody = true;
+        return;
+    }
     StopSequence(_knockbackRoutine);
     _knockbackRoutine = StartSequence(Run(knockbackVector, duration, length));
 }

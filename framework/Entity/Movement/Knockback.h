@@ -31,12 +31,13 @@ public:
     void Start() override;
 
     // The first move happens at once; the last one at normalised time 1. A duration of 0 or less moves
-    // nothing.
+    // nothing, and so does an object without a 2D body (with one warning: there is nothing to move).
     void ApplyKnockback(Engine::Vector2 knockbackVector, float duration, float length);
 
     static void Reflect(Engine::TypeBuilder<Knockback>& t);
 
 private:
+    bool m_warnedNoBody = false;
     Engine::Sequence Run(Engine::Vector2 knockbackVector, float duration, float length);
 };
 

@@ -131,7 +131,12 @@ TEST_F(BadInputTest, ObjectAndFileMistakes) {
          "position, "
          "rotation, scale, components, children)"},
         {"wrong top level", R"({"templates": {}})",
-         "t.json:/: the template cannot be loaded: the file is not a template file"},
+         "t.json:/templates: unknown top-level key 'templates' (did you mean 'template'?); a content file "
+         "has "
+         "one key: \"scene\", \"template\", \"asset\", \"assets\" or \"project\""},
+        {"stray top-level key", R"({"template": {}, "overrides": []})",
+         "t.json:/overrides: unknown top-level key 'overrides'; a content file has one key: \"scene\", "
+         "\"template\", \"asset\", \"assets\" or \"project\""},
         {"children not a list", R"({"template": {"children": {}}})",
          "t.json:/template/children: expected a list of child objects, found an object"},
         {"component without type", R"({"template": {"components": [{"max": 1}]}})",
@@ -310,6 +315,44 @@ TEST_F(BadInputTest, WhatCodeRefusesWhileLoadingBecomesAnErrorOfTheContent) {
     EXPECT_EQ(issues[1].ToString(),
               "t.json:/scene/0/components/0/size: the value was refused: a size cannot be negative");
     EXPECT_EQ(world->ObjectCount(), before + 1) << "only the holder of templates stays";
+}
+
+// Counts how many were made, so a test can tell a template built again from one that was not.
+class Counted : public Component {
+public:
+    static int& Made() {
+        static int made = 0;
+        return made;
+    }
+    Counted() { ++Made(); }
+};
+
+TEST_F(BadInputTest, ATemplateThatFailedIsNotBuiltAgainOnEveryRequest) {
+    // A level of a thousand objects that fails at its last field: asked for again (a retry, a key held
+    // down), it fails at once with the same problems instead of being built again.
+    TypeRegistry::Global().Register<Counted, Component>();
+    Add("leaf.json", R"({"template": {"name": "Leaf", "components": [{"$type": "Counted"}]}})");
+    std::string children;
+    for (int i = 0; i < 1000; ++i)
+        children += std::string(i ? "," : "") + R"({"$template": "leaf.json"})";
+    Add("level.json", R"({"template": {"name": "Level", "children": [)" + children +
+                          R"(], "components": [{"$type": "Health", "max": "many"}]}})");
+    Counted::Made() = 0;
+    auto first = Problems([&] { InstantiateTemplate("level.json"); });
+    const int made = Counted::Made();
+    EXPECT_GE(made, 1000);
+    for (int retry = 0; retry < 3; ++retry) {
+        auto again = Problems([&] { InstantiateTemplate("level.json"); });
+        EXPECT_EQ(Join(again), Join(first));
+    }
+    EXPECT_EQ(Counted::Made(), made) << "nothing was built again";
+    EXPECT_TRUE(Mentions(first, "level.json:/template/components/0/max: expected a whole number"))
+        << Join(first);
+
+    // A fresh library (the content changed) builds it again.
+    Add("level.json", R"({"template": {"name": "Level", "children": [{"$template": "leaf.json"}]}})");
+    Reset();
+    EXPECT_NO_THROW(InstantiateTemplate("level.json"));
 }
 
 } // namespace

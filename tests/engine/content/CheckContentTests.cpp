@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/DiskContentFiles.h"
+#include "engine/core/Utf8Text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,11 +52,40 @@ TEST_F(CheckContentTest, ReportsEveryProblemOfTheTreeAtOnce) {
         "bad/syntax.json:/: invalid JSON: parse error at line 1, column 12: syntax error while parsing value "
         "- "
         "unexpected end of input; expected '[', '{', or a literal",
-        "bad/weird.json:/: expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" "
-        "or "
-        "\"project\"",
+        "bad/weird.json:/thing: unknown top-level key 'thing'; a content file has one key: \"scene\", "
+        "\"template\", \"asset\", \"assets\" or \"project\"",
     };
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(CheckContentTest, StrayTopLevelKeysAreNamed) {
+    const std::string oneKey =
+        "a content file has one key: \"scene\", \"template\", \"asset\", \"assets\" or "
+        "\"project\"";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {R"({"scene": [], "scen": 1})",
+         {"x.json:/scen: unknown top-level key 'scen' (did you mean 'scene'?); " + oneKey}},
+        {R"({"templte": {"name": "T"}})",
+         {"x.json:/templte: unknown top-level key 'templte' (did you mean 'template'?); " + oneKey}},
+        {R"({"asset": {"$type": "Skill"}, "assets": [], "name": "x"})",
+         {"x.json:/assets: a second top-level key: a content file has one key, and this one has \"asset\"",
+          "x.json:/name: unknown top-level key 'name'; " + oneKey}},
+        {R"({})",
+         {"x.json:/: expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" "
+          "or \"project\", found an empty object"}},
+        {R"([1])",
+         {"x.json:/: expected an object with one key: \"scene\", \"template\", \"asset\", \"assets\" "
+          "or \"project\", found a list of 1 value"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        files = std::make_shared<MemoryContentFiles>();
+        Add("x.json", text);
+        std::vector<std::string> lines;
+        for (const ContentIssue& issue : CheckContent(files).issues)
+            lines.push_back(issue.ToString());
+        EXPECT_EQ(lines, expected);
+    }
 }
 
 TEST_F(CheckContentTest, ATypedTemplateMustCarryItsComponent) {
@@ -67,6 +97,48 @@ TEST_F(CheckContentTest, ATypedTemplateMustCarryItsComponent) {
     EXPECT_EQ(
         report.issues[0].ToString(),
         "s.json:/scene/0/components/0/typedSpawn: the template 'coin.json' has no Health on its root object");
+}
+
+TEST_F(CheckContentTest, AFileOverTheObjectBudgetCostsNoOtherFileAnything) {
+    // Templates of 10^n objects, up to 111111 in t/l5.json; each file has a budget of its own.
+    Add("t/l0.json", R"({"template": {"name": "Leaf"}})");
+    for (int level = 1; level <= 5; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? "," : "") + R"({"$template": "t/l)" + std::to_string(level - 1) +
+                        R"(.json"})";
+        Add("t/l" + std::to_string(level) + ".json",
+            R"({"template": {"name": "L", "children": [)" + children + "]}}");
+    }
+    // Over the budget: a scene with two of the largest, a template with two of them and a scene using it.
+    Add("a.json", R"({"scene": [{"$id": "first", "$template": "t/l5.json"}, {"$template": "t/l5.json"},
+        {"name": "After", "components": [{"$type": "Linker", "object": {"$ref": "first"}, "skill": "skills.json#fire"}]}]})");
+    Add("t/huge.json", R"({"template": {"name": "Huge", "children": [{"$template": "t/l5.json"},
+        {"$id": "big", "$template": "t/l5.json"}, {"name": "Late", "components": [{"$type": "Linker", "object": {"$ref": "big"}}]}]}})");
+    Add("c.json", R"({"scene": [{"$id": "huge", "$template": "t/huge.json"},
+        {"name": "C", "components": [{"$type": "Linker", "object": {"$ref": "huge"}}]}]})");
+    // Files whose ids, assets and templates all exist, checked after those and between them.
+    Add("b.json", R"({"scene": [{"$id": "hp", "$template": "t/l1.json"},
+        {"name": "B", "components": [{"$type": "Linker", "object": {"$ref": "hp"}, "skill": "skills.json#fire"}]}]})");
+    Add("skills.json", R"({"assets": [{"$id": "fire", "$type": "FireSkill", "next": {"$ref": "ice"}},
+        {"$id": "ice", "$type": "Skill"}]})");
+    Add("z.json",
+        R"({"scene": [{"$template": "t/l5.json"}, {"name": "Z", "components": [{"$type": "Linker", "skill": "skills.json#ice"}]}]})");
+
+    ContentCheckReport report = CheckContent(files);
+    std::vector<std::string> lines;
+    for (const ContentIssue& issue : report.issues)
+        lines.push_back(issue.ToString());
+    const std::string refused =
+        "the content makes more than 200000 objects and components; refused (the rest of "
+        "this file is not checked)";
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "a.json:/scene/1/$template: " + refused,
+                  "c.json:/scene/0/$template: the template 't/huge.json' cannot be used: it makes more "
+                  "than 200000 objects and components (the rest of this file is not checked)",
+                  "t/huge.json:/template/children/1/$template: " + refused,
+              }));
 }
 
 TEST_F(CheckContentTest, NothingOfTheCheckedContentRuns) {
@@ -131,12 +203,38 @@ TEST_F(CheckContentDiskTest, ACleanTreePassesAndABrokenOneFailsWithEveryLine) {
                   root.string() + "\n");
 }
 
-TEST_F(CheckContentDiskTest, ArgumentsAndMissingFolders) {
+TEST_F(CheckContentDiskTest, TheReportIsValidUtf8WhateverTheFilesHold) {
+    // A file name with a stray byte, a type name cut where a character falls on the cut, text that is not
+    // UTF-8 at all.
+    Write(root / "levels/bad\xff.json", R"({"scene": [{"name": "x", "components": [{"$type": ")" +
+                                            std::string(59, 'a') + "\xc3\xa9" + R"("}]}]})");
+    Write(root / "levels/bytes.json", "{\"scene\": [\"\xc3\x28\"]}");
     std::string output;
-    EXPECT_EQ(Run({"a", "b"}, output), 2);
-    EXPECT_NE(output.find("usage: check-content [DIR]"), std::string::npos);
-    EXPECT_EQ(Run({(root / "nothing").string()}, output), 1);
-    EXPECT_NE(output.find("is not a folder"), std::string::npos);
+    EXPECT_EQ(Run({root.string()}, output), 1);
+    EXPECT_TRUE(Text::IsValidUtf8(output)) << output;
+    EXPECT_NE(output.find("levels/bad\\xFF.json:/scene/0/components/0/$type: unknown type '" +
+                          std::string(59, 'a') + "...'"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("levels/bytes.json:/: invalid JSON"), std::string::npos) << output;
+}
+
+TEST_F(CheckContentDiskTest, ArgumentsAndMissingFolders) {
+    // A bad argument is told apart from content with problems (1), as the game's command line is.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+        {{"a", "b"}, "check-content takes one folder, not 2"},
+        {{(root / "nothing").string()}, "is not a folder"},
+        {{"--strict"}, "unknown option \"--strict\""},
+    };
+    std::string output;
+    for (const auto& [args, expected] : bad) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        EXPECT_EQ(Run(args, output), 2);
+        EXPECT_NE(output.find(expected), std::string::npos) << output;
+        EXPECT_NE(output.find("usage: check-content [DIR]"), std::string::npos) << output;
+    }
+    EXPECT_EQ(Run({"--help"}, output), 0);
+    EXPECT_EQ(output.find("usage: check-content [DIR]"), 0u);
 }
 
 } // namespace

@@ -66,6 +66,30 @@ TEST_F(EventTest, RaiseWalksTheListAsItStoodWhenTheRaiseBegan) {
     (void)a;
 }
 
+// Removals leave holes that are compacted later (a class-wide event may hold thousands of coins): the
+// order, the counts and a removal of the oldest, the newest or one in a hole's place all stay right.
+TEST_F(EventTest, ManyRemovalsKeepTheOrderAndTheCount) {
+    Event<int> e;
+    std::vector<Listener*> listeners;
+    for (int i = 0; i < 10; ++i) {
+        listeners.push_back(MakeListener(std::to_string(i).c_str()));
+        e.Add(listeners.back(), &Listener::OnPing);
+    }
+    for (int i : {0, 1, 9, 4, 5})
+        EXPECT_TRUE(e.Remove(listeners[i], &Listener::OnPing));
+    EXPECT_FALSE(e.Remove(listeners[4], &Listener::OnPing)) << "already gone";
+    EXPECT_EQ(e.Count(), 5);
+    e.Add(listeners[0], &Listener::OnPing);
+    e.Raise(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"2:1", "3:1", "6:1", "7:1", "8:1", "0:1"}));
+    for (int i : {2, 3, 6, 7, 8, 0})
+        EXPECT_TRUE(e.Remove(listeners[i], &Listener::OnPing));
+    EXPECT_TRUE(e.IsEmpty());
+    g_calls.clear();
+    e.Raise(2);
+    EXPECT_TRUE(g_calls.empty());
+}
+
 TEST_F(EventTest, DestroyedSubscriberIsSkippedAndDropped) {
     Event<int> e;
     Listener* a = MakeListener("a");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,36 @@ protected:
     MemoryLogSink log;
 };
 
+TEST_F(DataFilesTest, ASecondProcessOnTheSameFolderRunsWithoutSaving) {
+    // This process uses the folder; a second one (a second instance of the game) must not write into it.
+    auto second = [&]() -> int {
+        pid_t child = ::fork();
+        if (child == 0) {
+            DataFiles::ReleaseFolder(); // the copy of this process's lock that the child inherited
+            log.Clear();
+            const bool usable = DataFiles::UseFolder(data);
+            int bits = usable ? 1 : 0;
+            if (Application::CanPersistData()) bits |= 2;
+            if (log.Contains(LogLevel::Warning, "is in use by another instance of the game (process " +
+                                                    std::to_string(::getppid()) +
+                                                    "); this one runs without saving"))
+                bits |= 4;
+            if (DataFiles::WriteText("second.txt", "x")) bits |= 8;
+            ::_exit(bits);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(second(), 4) << "refused, said so, and nothing written";
+    EXPECT_FALSE(fs::exists(data / "second.txt"));
+    EXPECT_TRUE(DataFiles::UseFolder(data)) << "this process keeps the folder";
+    EXPECT_TRUE(DataFiles::WriteText("first.txt", "x"));
+
+    DataFiles::ReleaseFolder();
+    EXPECT_EQ(second() & 3, 3) << "once this process lets go, another may use the folder";
+}
+
 TEST_F(DataFilesTest, PathsThatLeaveTheDataFolderAreRefused) {
     fs::create_directories(data / "inner");
     fs::create_symlink(folder.Path(), data / "inner" / "out");
@@ -77,6 +108,17 @@ TEST_F(DataFilesTest, FilesAreCreatedReadTestedAndDeleted) {
     EXPECT_TRUE(DataFiles::Delete("saves/slot.txt"));
     EXPECT_FALSE(DataFiles::Exists("saves/slot.txt"));
     EXPECT_TRUE(DataFiles::Delete("saves/slot.txt")) << "deleting a missing file is fine";
+
+    // A FIFO or a folder of that name is not read (a FIFO with no writer would never end the read).
+    ASSERT_EQ(::mkfifo((data / "fifo").c_str(), 0600), 0);
+    fs::create_directories(data / "folder");
+    for (const char* name : {"fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        EXPECT_FALSE(DataFiles::ReadText(name, text));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, ", not a file"));
+    }
+    EXPECT_EQ(text, "two");
 }
 
 TEST_F(DataFilesTest, TypedRecordsComeBackAsTheirType) {

@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <functional>
+#include <sys/stat.h>
+
 using namespace Tallowmere::Engine;
 using Tallowmere::Testing::TempFolder;
 using Tallowmere::Testing::WorldFixture;
@@ -103,6 +107,75 @@ TEST_F(InputScriptTest, FingersAreListedOldestFirstAndCancelledOnesGoUp) {
                                                   "0:Up!(1,1) 1:Held(2,2)", "1:Up(3,3)", ""));
 }
 
+TEST_F(InputScriptTest, SeveralPressesOfOneFingerInOneFrameArePlayedInOrder) {
+    // A slow frame (or a replay with a long frame time) reads two taps of one finger at once: each tap is
+    // reported, in order, one frame after the other, and the finger is never left held.
+    Feed(R"(
+{"frame":2,"touch":"down","id":0,"x":10,"y":10}
+{"frame":2,"touch":"up","id":0,"x":10,"y":10}
+{"frame":2,"touch":"down","id":0,"x":20,"y":20}
+{"frame":2,"touch":"move","id":0,"x":25,"y":25}
+{"frame":2,"touch":"up","id":0,"x":30,"y":30}
+{"frame":2,"mouse":"down","button":0,"x":1,"y":1}
+{"frame":2,"mouse":"up","button":0,"x":1,"y":1}
+{"frame":2,"mouse":"down","button":0,"x":2,"y":2}
+{"frame":2,"mouse":"up","button":0,"x":2,"y":2}
+)");
+    auto frames = Frames(6);
+    EXPECT_EQ(frames[1], "0:Down(10,10) 1:Down(1,1) Mouse0+ any");
+    EXPECT_EQ(frames[2], "0:Up(10,10) 1:Up(1,1) 2:Down(30,30) 3:Down(2,2) Mouse0-");
+    EXPECT_EQ(frames[3], "2:Up(30,30) 3:Up(2,2)");
+    EXPECT_EQ(frames[4], "") << "no finger is left held";
+    EXPECT_EQ(frames[5], "");
+}
+
+TEST_F(InputScriptTest, LosingFocusLetsGoOfWhatWasPressedInTheSameFrame) {
+    // The presses of the frame are not applied yet when the focus goes: they must be let go of all the same,
+    // including a second press held back to the next frame, and a key.
+    Feed(R"(
+{"frame":2,"touch":"down","id":0,"x":10,"y":10}
+{"frame":3,"touch":"down","id":1,"x":5,"y":5}
+{"frame":3,"touch":"up","id":1,"x":5,"y":5}
+{"frame":3,"touch":"down","id":1,"x":6,"y":6}
+{"frame":3,"key":"A","down":true}
+{"frame":3,"mouse":"down","button":0,"x":1,"y":1}
+{"frame":3,"focus":false}
+{"frame":4,"focus":true}
+)");
+    auto frames = Frames(6);
+    EXPECT_EQ(frames[1], "0:Down(10,10)");
+    EXPECT_EQ(frames[2], "0:Up!(10,10) 1:Down(5,5) 2:Down(1,1) A+ Mouse0+ any");
+    EXPECT_EQ(frames[3], "1:Up(5,5) 2:Up!(1,1) 0:Down(6,6) A- Mouse0-");
+    EXPECT_EQ(frames[4], "0:Up!(6,6)");
+    EXPECT_EQ(frames[5], "") << "no finger and no key is left held";
+}
+
+TEST_F(InputScriptTest, ManyFingersDownInOneFrameCostLittle) {
+    // Finger ids are handed out smallest free first; a frame with 16,000 fingers must not cost seconds.
+    constexpr int kFingers = 16000;
+    Input& input = world->GetInput();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFingers; ++i)
+        input.PushFingerDown(i, Vector2(static_cast<float>(i % 500), 1.0f));
+    Step();
+    ASSERT_EQ(Input::TouchCount(), kFingers);
+    EXPECT_EQ(Input::GetTouch(kFingers - 1).fingerId, kFingers - 1);
+    for (int i = 0; i < kFingers; i += 2)
+        input.PushFingerUp(i, Vector2(0.0f));
+    Step(2);
+    for (int i = 0; i < kFingers; i += 2)
+        input.PushFingerDown(kFingers + i, Vector2(0.0f));
+    Step();
+    ASSERT_EQ(Input::TouchCount(), kFingers);
+    EXPECT_EQ(Input::GetTouch(kFingers - 1).fingerId, kFingers - 2) << "freed ids are used again";
+    for (int i = 0; i < 2 * kFingers; ++i)
+        input.PushFingerCancel(i);
+    Step(2);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0);
+}
+
 TEST_F(InputScriptTest, KeysAndTheMouseGiveDownHeldAndUp) {
     Feed(R"(
 {"frame":1,"key":"F4","down":true}
@@ -177,6 +250,83 @@ TEST_F(InputScriptTest, BadLinesAreReportedWithTheirLineNumber) {
     }
 }
 
+TEST_F(InputScriptTest, ALineIsRefusedWithInvalidArgumentOnly) {
+    // A number too large for JSON left the line readers as another exception.
+    EXPECT_THROW(InputEvent::FromJsonLine(R"({"frame":1,"touch":"down","id":0,"x":1e999,"y":1})"),
+                 std::invalid_argument);
+    EXPECT_THROW(InputScriptHeader::FromJsonLine(R"({"version":1,"fixedDt":1e999})"), std::invalid_argument);
+}
+
+TEST_F(InputScriptTest, FingersHeldAtOnceHaveALimit) {
+    // Fingers that go up make room; past the limit the line that presses one more is refused.
+    std::string text = "{\"frame\":1,\"touch\":\"down\",\"id\":7,\"x\":1,\"y\":1}\n"
+                       "{\"frame\":1,\"touch\":\"up\",\"id\":7,\"x\":1,\"y\":1}\n";
+    for (int i = 0; i < InputScript::kMaxHeldFingers; ++i)
+        text += "{\"frame\":2,\"touch\":\"down\",\"id\":" + std::to_string(i) + ",\"x\":1,\"y\":1}\n";
+    EXPECT_NO_THROW(InputScript::Parse(text));
+    EXPECT_NO_THROW(InputScript::Parse(text + "{\"frame\":2,\"touch\":\"down\",\"id\":0,\"x\":2,\"y\":2}\n"))
+        << "a finger that is held already is not one more";
+    EXPECT_NO_THROW(InputScript::Parse(text + "{\"frame\":3,\"focus\":false}\n" +
+                                       "{\"frame\":3,\"touch\":\"down\",\"id\":5000,\"x\":1,\"y\":1}\n"))
+        << "losing focus lets go of every finger";
+
+    // 16,000 fingers in one frame: refused at once, naming the line.
+    std::string many;
+    for (int i = 0; i < 16000; ++i)
+        many += "{\"frame\":1,\"touch\":\"down\",\"id\":" + std::to_string(i) + ",\"x\":1,\"y\":1}\n";
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        InputScript::Parse(many, "many.jsonl");
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_THAT(e.what(), HasSubstr("many.jsonl:" + std::to_string(InputScript::kMaxHeldFingers + 1) +
+                                        ": more than " + std::to_string(InputScript::kMaxHeldFingers) +
+                                        " fingers are held at once"));
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+}
+
+TEST_F(InputScriptTest, OnlyPlainFilesWithLinesOfASaneLengthAreRead) {
+    // Neither read whole nor waited on: a folder, a device that never ends, a FIFO with no writer.
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, expected] : std::vector<std::pair<std::string, std::string>>{
+             {folder.Path().string(), "it is a folder, not a file"},
+             {"/dev/zero", "it is a device, not a file"},
+             {fifo, "it is a FIFO, not a file"},
+             {(folder / "missing.jsonl").string(), "cannot be read (No such file or directory)"}}) {
+        SCOPED_TRACE(path);
+        try {
+            InputScript::Load(path);
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr(path + ": " + expected));
+        }
+    }
+
+    // A file is read line by line: a line past the limit is refused where it starts, whatever its end.
+    const std::string longLine =
+        "{\"frame\":2,\"key\":\"A\",\"down\":true}" + std::string(InputScript::kMaxLineBytes, ' ') + "\n";
+    const std::string good = "{\"frame\":1,\"key\":\"A\",\"down\":true}\n";
+    TempFolder::Write(folder / "long.jsonl", good + longLine);
+    for (const auto& load : std::vector<std::function<void()>>{
+             [&] { InputScript::Load((folder / "long.jsonl").string()); },
+             [&] { InputScript::Parse(good + longLine, (folder / "long.jsonl").string()); }}) {
+        try {
+            load();
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr("long.jsonl:2: the line is longer than 4 MiB"));
+        }
+    }
+    // Lines up to the limit, with or without a last line break, are read as before.
+    TempFolder::Write(folder / "good.jsonl",
+                      good + "\r\n# a comment\n{\"frame\":3,\"key\":\"A\",\"down\":false}");
+    InputScript script = InputScript::Load((folder / "good.jsonl").string());
+    ASSERT_EQ(script.Events().size(), 2u);
+    EXPECT_EQ(script.Events()[1].kind, InputEvent::Kind::KeyUp);
+}
+
 TEST_F(InputScriptTest, TheHeaderAndEveryEventKindSurviveTheirText) {
     InputScriptHeader header;
     header.seed = 4000000000u;
@@ -229,6 +379,20 @@ TEST_F(InputScriptTest, TheHeaderAndEveryEventKindSurviveTheirText) {
         EXPECT_EQ(b.width, a.width);
         EXPECT_EQ(b.height, a.height);
     }
+}
+
+TEST_F(InputScriptTest, AHeaderTakesAFixedDeltaOnlyInTheRangeTheCommandLineTakes) {
+    // A recording's frames of a nanosecond would replay for ever.
+    for (const char* header : {R"({"version":1,"fixedDt":1e-9})", R"({"version":1,"fixedDt":2})"}) {
+        SCOPED_TRACE(header);
+        try {
+            InputScript::Parse(header);
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr("input:1: \"fixedDt\" must be from 0.0001 to 1 second"));
+        }
+    }
+    EXPECT_EQ(InputScript::Parse(R"({"version":1,"fixedDt":0.0001})").Header().fixedDt, 0.0001);
 }
 
 TEST_F(InputScriptTest, DeltasAndTheQuitAreForTheHost) {

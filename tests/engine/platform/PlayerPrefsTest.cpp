@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFiles.h"
+#include "engine/platform/WriteFailures.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +114,7 @@ TEST_F(PlayerPrefsTest, TypedValuesComeBackExactly) {
 }
 
 TEST_F(PlayerPrefsTest, AGetOfAnotherKindGivesTheDefaultAndASetReplacesTheKind) {
+    Log::SetConsoleLevel(LogLevel::Error);
     PlayerPrefs::SetFloat("volume", 0.5f);
     EXPECT_EQ(PlayerPrefs::GetInt("volume", 4), 4);
     EXPECT_EQ(PlayerPrefs::GetString("volume", "none"), "none");
@@ -148,12 +151,8 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideReportedAndTheGameStartsFromDefau
         {"binary", std::string("\x00\xff\x10garbage", 10)},
         {"no version", R"({"values":{}})"},
         {"another version", R"({"version":2,"values":{}})"},
-        {"unknown kind", R"({"version":1,"values":{"a":{"bool":true}}})"},
-        {"two kinds", R"({"version":1,"values":{"a":{"int":1,"float":2}}})"},
-        {"int too big", R"({"version":1,"values":{"a":{"int":3000000000}}})"},
-        {"int with decimals", R"({"version":1,"values":{"a":{"int":1.5}}})"},
-        {"float out of range", R"({"version":1,"values":{"a":{"float":1e300}}})"},
-        {"text of the wrong kind", R"({"version":1,"values":{"a":{"string":5}}})"},
+        {"values not an object", R"({"version":1,"values":[1]})"},
+        {"number JSON cannot hold", R"({"version":1,"values":{"a":{"float":1e999}}})"},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
@@ -181,6 +180,96 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideReportedAndTheGameStartsFromDefau
     }
 }
 
+TEST_F(PlayerPrefsTest, ABadEntryIsDroppedWithAWarningAndTheOthersAreKept) {
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {R"("Level": {"int": 3000000000})",
+         "\"Level\" was dropped: its whole number does not fit in 32 bits"},
+        {R"("coinAmount": {"int": 12.5})", "\"coinAmount\" was dropped: it is not a whole number"},
+        {R"("flag": {"bool": true})", "\"flag\" was dropped: its kind \"bool\" is unknown"},
+        {R"("two": {"int": 1, "float": 2})", "\"two\" was dropped: it is not one typed value"},
+        {R"("bare": 5)", "\"bare\" was dropped: it is not one typed value"},
+        {R"("far": {"float": 1e300})", "\"far\" was dropped: its decimal is out of range"},
+        {R"("name": {"string": 5})", "\"name\" was dropped: it is not a text"},
+        {"\"line\\nbreak\": {\"int\": 1.5}", "\"line\\nbreak\" was dropped"},
+    };
+    std::string values = R"("PowerUpgradeStage": {"int": 2}, "volume": {"float": 0.5})";
+    for (const auto& [entry, warning] : bad)
+        values += ", " + entry;
+    const std::string text = R"({"version": 1, "values": {)" + values + "}}";
+    TempFolder::Write(File(), text);
+
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::Snapshot(), (PreferenceMap{{"PowerUpgradeStage", 2}, {"volume", 0.5f}}))
+        << "every good entry is kept";
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), static_cast<int>(bad.size())) << "one warning per entry";
+    for (const auto& [entry, warning] : bad) {
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, warning));
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the game uses its default"));
+    auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(TempFolder::Read(copies[0]), text) << "the file as it was is kept beside the store";
+    EXPECT_EQ(TempFolder::Read(File()), text) << "the store itself is rewritten only by the next save";
+}
+
+TEST_F(PlayerPrefsTest, AValueOfAnotherKindIsReportedOncePerKey) {
+    TempFolder::Write(File(),
+                      R"({"version": 1, "values": {"coinAmount": {"float": 40.5}, "Level": {"int": 2}}})");
+    Reopen();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(PlayerPrefs::GetInt("coinAmount", 7), 7);
+        EXPECT_EQ(PlayerPrefs::GetString("Level", "x"), "x");
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning,
+        "The preference \"coinAmount\" holds a decimal, not a whole number; the default 7 is used"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The preference \"Level\" holds a whole number, not a text"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("coinAmount"), 40.5f) << "the value itself stays";
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotAPlainFileOrTooLargeIsNeverRead) {
+    // A folder or a FIFO of that name: never opened for reading (a FIFO would hang the start), never
+    // written over.
+    fs::create_directories(File());
+    Reopen();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "it is a folder, not a file"));
+    PlayerPrefs::SetInt("coinAmount", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::is_directory(File()));
+    fs::remove(File());
+
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    log.Clear();
+    Reopen();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "it is a FIFO, not a file"));
+    EXPECT_TRUE(PlayerPrefs::Snapshot().empty());
+    fs::remove(File());
+
+    // Far more than a store of a few numbers can hold: kept aside unread.
+    std::string huge = R"({"version": 1, "values": {"pad": {"string": ")";
+    huge.append(PlayerPrefs::kMaxFileBytes, 'x');
+    huge += R"("}}})";
+    TempFolder::Write(File(), huge);
+    log.Clear();
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::Snapshot().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "more than the 1 MiB allowed"));
+    auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(fs::file_size(copies[0]), huge.size());
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(PlayerPrefsTest, DecodingRefusesWithInvalidArgumentOnly) {
+    // Found by the preference fuzzer: a number too large for JSON left the decoder as another exception.
+    for (const char* text : {R"({"version":1,"values":{"a":{"float":1e999}}})", "{", "[1e400]"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(PlayerPrefs::Decode(text), std::invalid_argument);
+    }
+}
+
 TEST_F(PlayerPrefsTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptOne) {
     TempFolder::Write(File(), "{broken one");
     Reopen();
@@ -205,6 +294,28 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenKeepsValuesInMemoryOnly) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 9);
     EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+}
+
+TEST_F(PlayerPrefsTest, SavesThatKeepFailingAreLoggedOnceAndCounted) {
+    // A folder where the temporary file goes: every save fails the same way, as on a full disk.
+    fs::path blocker = File();
+    blocker += ".tmp-" + std::to_string(::getpid());
+    fs::create_directories(blocker);
+    WriteFailures::Reset();
+    for (int i = 0; i < 50; ++i) {
+        PlayerPrefs::SetInt("coinAmount", i);
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not save the preferences"));
+    EXPECT_EQ(WriteFailures::Count(PlayerPrefs::kSaveFailureKind), 50u);
+    WriteFailures::Summarise();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving the preferences failed 49 more times"));
+
+    fs::remove(blocker);
+    EXPECT_TRUE(PlayerPrefs::Save()) << "the values stayed in memory and are saved once it works again";
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coinAmount"), 49);
 }
 
 TEST_F(PlayerPrefsTest, TheStoreOpensTheDataFolderOnFirstUse) {

@@ -9,13 +9,41 @@
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/support/WorldFixture.h"
 
+#include "engine/platform/WriteFailures.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Tallowmere::Engine;
 using Tallowmere::Testing::TempFolder;
 using Tallowmere::Testing::WorldFixture;
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// In a child process: a mount namespace of its own (a user namespace too when not privileged) with a
+// 16 KiB tmpfs on `where`. False when the system allows neither.
+bool MountSmallDisk(const fs::path& where) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = ::getuid();
+        const gid_t gid = ::getgid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        TempFolder::Write("/proc/self/setgroups", "deny");
+        TempFolder::Write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+        TempFolder::Write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=16k") == 0;
+}
 
 class AnalyticsTest : public WorldFixture {
 protected:
@@ -94,6 +122,105 @@ TEST_F(AnalyticsTest, NothingIsWrittenWhenSavedDataIsNotKept) {
     EXPECT_EQ(recorder.Count(ProgressionStatus::Fail), 1);
     EXPECT_FALSE(std::filesystem::exists(folder / "analytics.jsonl"));
     EXPECT_TRUE(log.Contains("not kept"));
+}
+
+// Every line of an analytics file is one whole JSON object; the parse fails the test otherwise.
+void ExpectWholeLines(const std::string& text) {
+    EXPECT_TRUE(text.empty() || text.back() == '\n') << "the file ends inside a line";
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        SCOPED_TRACE(line);
+        EXPECT_NO_THROW(EXPECT_TRUE(nlohmann::json::parse(line).is_object()));
+    }
+}
+
+TEST_F(AnalyticsTest, AWriteCutShortByAFullDiskLeavesOnlyWholeLines) {
+    // The disk takes `room` more bytes, then says it is full: each event finds it full part way through.
+    size_t room = SIZE_MAX;
+    auto disk = [&](int fd, const void* bytes, size_t count) -> ssize_t {
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        ssize_t n = ::write(fd, bytes, std::min(count, room));
+        if (n > 0 && room != SIZE_MAX) room -= static_cast<size_t>(n);
+        return n;
+    };
+    WriteFailures::Reset();
+    FileAnalyticsSink sink((folder / "analytics.jsonl").string(), disk);
+    AnalyticsEvent event;
+    event.name = "progression";
+    event.world = "World";
+    event.level = "1";
+    sink.Write(event);
+    for (int i = 0; i < 20; ++i) {
+        room = 17 + static_cast<size_t>(i); // a short write, then no space
+        sink.Write(event);
+    }
+    room = SIZE_MAX;
+    event.level = "2";
+    sink.Write(event);
+
+    const std::string text = TempFolder::Read(folder / "analytics.jsonl");
+    ExpectWholeLines(text);
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u) << "the events that did not fit are not in the file at all";
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["level"], "2");
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1) << "one line for twenty failures of one kind";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No space left on device"));
+    EXPECT_EQ(WriteFailures::Count(FileAnalyticsSink::kFailureKind), 20u);
+    WriteFailures::Summarise();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Appending analytics events failed 19 more times"));
+}
+
+TEST_F(AnalyticsTest, ARealFullDiskLeavesOnlyWholeLines) {
+    // A 16 KiB tmpfs in a mount namespace of a child process (skipped where namespaces are not allowed).
+    const fs::path mountPoint = folder / "small-disk";
+    fs::create_directories(mountPoint);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (!MountSmallDisk(mountPoint)) ::_exit(77);
+        WriteFailures::Reset();
+        MemoryLogSink childLog;
+        Analytics::Reset();
+        Application::SetDataPath(mountPoint.string());
+        Application::SetCanPersistData(true);
+        Analytics::Initialize();
+        for (int i = 0; i < 1000; ++i)
+            Analytics::ProgressionEvent(ProgressionStatus::Complete, "World", "level " + std::to_string(i));
+        Analytics::Reset();
+        std::string report = TempFolder::Read(mountPoint / "analytics.jsonl");
+        report = std::to_string(childLog.CountLevel(LogLevel::Error)) + " " +
+                 std::to_string(WriteFailures::Count(FileAnalyticsSink::kFailureKind)) + "\n" + report;
+        if (::write(pipeFds[1], report.data(), report.size()) != static_cast<ssize_t>(report.size()))
+            ::_exit(3);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a small tmpfs here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const size_t header = report.find('\n');
+    ASSERT_NE(header, std::string::npos);
+    int errors = 0;
+    size_t failures = 0;
+    ASSERT_EQ(std::sscanf(report.c_str(), "%d %zu", &errors, &failures), 2);
+    const std::string text = report.substr(header + 1);
+    ExpectWholeLines(text);
+    EXPECT_GT(failures, 0u) << "the disk did fill up";
+    EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 1001);
+    EXPECT_EQ(errors, 1);
 }
 
 using HapticsTest = WorldFixture;

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace Tallowmere::Testing {
@@ -209,6 +210,30 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     EXPECT_EQ(ps->ParticleCount(), 8);
     Step();
     EXPECT_EQ(renderer->Stats().simulatedParticles, 8);
+}
+
+// The frame steps particle systems from a list of their own: removing some, first and last among them,
+// between other renderers leaves every other one stepping, once a frame.
+TEST_F(ParticleSystemTest, OthersKeepSteppingWhenSomeAreRemoved) {
+    std::vector<ParticleSystem*> systems;
+    for (int i = 0; i < 5; ++i) {
+        MeshRenderer::CreatePrimitive(PrimitiveType::Box, nullptr);
+        systems.push_back(Make());
+        systems.back()->rateOverTime = 60.0f;
+    }
+    Step();
+    for (int gone : {0, 4, 2})
+        Object::DestroyImmediate(systems[static_cast<size_t>(gone)]->gameObject());
+    Step();
+    EXPECT_EQ(systems[1]->ParticleCount(), 2);
+    EXPECT_EQ(systems[3]->ParticleCount(), 2);
+    EXPECT_EQ(renderer->Stats().simulatedParticles, 4);
+    systems.push_back(Make());
+    systems.back()->rateOverTime = 60.0f;
+    Step();
+    EXPECT_EQ(systems[1]->ParticleCount(), 3);
+    EXPECT_EQ(systems[5]->ParticleCount(), 1);
+    EXPECT_EQ(renderer->Stats().simulatedParticles, 7);
 }
 
 } // namespace

@@ -42,6 +42,16 @@ TEST_F(GameResourceHolderTest, NoStoredBalanceLoadsZeroAndAnnouncesOnlyAChange) 
     }
 }
 
+TEST_F(GameResourceHolderTest, AStoredBalanceOutsideTheRangeIsPulledInWithAWarning) {
+    PlayerPrefs::SetInt("coinAmount", -50);
+    CreateCoinHolder();
+    Step();
+    EXPECT_EQ(Coins().Amount(), 0);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "The saved \"coinAmount\" is -50, outside the coin's range; the game uses 0"));
+}
+
 TEST_F(GameResourceHolderTest, ASaveBeforeTheLoadKeepsTheStoredBalance) {
     PlayerPrefs::SetInt("coinAmount", 120);
     PlayerPrefs::Save();

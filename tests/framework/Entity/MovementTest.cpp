@@ -81,6 +81,16 @@ TEST_F(MovementTest, TheSpeedIsEvaluatedAtEveryMove) {
     EXPECT_NEAR(Position().x, 5.0f, 1e-5f);
 }
 
+TEST_F(MovementTest, AKnockbackWithoutABodyMovesNothingAndSaysSoOnce) {
+    Knockback* knockback = goblin->GetComponent<Knockback>();
+    ASSERT_NE(knockback, nullptr);
+    for (int i = 0; i < 3; ++i)
+        knockback->ApplyKnockback({1, 0}, 0.2f, 2.0f);
+    Step(20);
+    ExpectNear(Position(), {0, 0, 0});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Goblin has no Rigidbody2D: its knockbacks move nothing"), 1);
+}
+
 class KnockbackTest : public MovementTest {
 protected:
     KnockbackTest() {
