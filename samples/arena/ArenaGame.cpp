@@ -201,7 +201,7 @@ void ArenaGame::ClearLevel() {
     // Loot drops where its enemy fell, outside the level; an orb left over must not heal the next fight.
     if (Engine::World* world = gameObject()->GetWorld())
         for (Engine::GameObject* root : std::vector<Engine::GameObject*>(world->Roots()))
-            if (root->GetComponent<ArenaPickup>()) Engine::Object::Destroy(root);
+            if (root->GetComponentInChildren<ArenaPickup>()) Engine::Object::Destroy(root);
 }
 
 void ArenaGame::StartRun() {

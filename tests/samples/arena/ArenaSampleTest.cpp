@@ -21,6 +21,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/DiskContentFiles.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -94,7 +95,7 @@ protected:
     int Pickups() const {
         int count = 0;
         for (Engine::GameObject* root : world->Roots())
-            count += root->GetComponent<Samples::ArenaPickup>() != nullptr;
+            count += root->GetComponentInChildren<Samples::ArenaPickup>() != nullptr;
         return count;
     }
     void WinTheFight(ArenaGame* game) {
@@ -227,10 +228,12 @@ TEST_F(ArenaSampleTest, AWinEarnsExperienceOpensTheNeighboursAndBringsTheMapBack
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("ArenaMap.Experience"), 120);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Arena Sandpit won for 120 XP; it opens Bridge, Old Well"));
 
-    const int orbsLeft = Pickups();
+    // Orbs drop where their enemies fell, outside the level; one more nobody could have taken.
+    Engine::InstantiateTemplate("samples/arena/loot/heal-orb.json");
+    ASSERT_GE(Pickups(), 1);
     StepSeconds(1.0);
     EXPECT_EQ(game->GetState(), ArenaGame::State::OnMap);
-    EXPECT_EQ(Pickups(), 0) << "the heal orbs left on the floor (" << orbsLeft << ") go with the fight";
+    EXPECT_EQ(Pickups(), 0) << "the orbs left on the floor go with the fight";
     EXPECT_TRUE(MapShown(game));
     EXPECT_FALSE(game->winPanel->IsActiveSelf());
     EXPECT_EQ(game->EnemiesLeft(), 0);
