@@ -3,11 +3,16 @@
 #include "samples/arena/ArenaGame.h"
 
 #include "framework/Entity/Entity.h"
+#include "framework/NodeGraph/Map/NodeMapProgress.h"
+#include "framework/NodeGraph/Map/NodeMapView.h"
 
 #include "engine/core/VectorMath.h"
 #include "engine/core/World.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputFeed.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 
 #include <cmath>
 
@@ -24,6 +29,9 @@ constexpr uint64_t kDashEvery = 90;
 constexpr uint64_t kRestartAfter = 120;
 // The frame of a run at which the bot opens its aura (skill set 2).
 constexpr uint64_t kAuraAt = 30;
+// Frames the map is up before the bot chooses (a person looks first; the markers are built by then).
+constexpr uint64_t kChooseAfter = 45;
+constexpr int kFinger = 0;
 } // namespace
 
 void ArenaBot::Push(Key key, bool down) {
@@ -38,6 +46,44 @@ void ArenaBot::Push(Key key, bool down) {
         m_world.GetInput().PushKeyDown(key);
     else
         m_world.GetInput().PushKeyUp(key);
+}
+
+void ArenaBot::PushTouch(bool down, Vector2 screen) {
+    if (auto* feed = m_world.GetModule<Engine::InputFeed>()) {
+        Engine::InputEvent event;
+        event.kind = down ? Engine::InputEvent::Kind::TouchDown : Engine::InputEvent::Kind::TouchUp;
+        event.id = kFinger;
+        event.position = screen;
+        event.hasPosition = true;
+        feed->Queue(event);
+        return;
+    }
+    if (down)
+        m_world.GetInput().PushFingerDown(kFinger, screen);
+    else
+        m_world.GetInput().PushFingerUp(kFinger, screen);
+}
+
+void ArenaBot::TapAt(Vector2 screen) {
+    PushTouch(true, screen);
+    m_touchHeld = true; // up on the next frame, a tap
+    m_touchAt = screen;
+}
+
+void ArenaBot::ChooseOnMap(ArenaGame& game) {
+    if (++m_mapFrame < kChooseAfter || m_touchHeld) return;
+    NodeGraph::NodeMapProgress* progress = game.MapProgress();
+    NodeGraph::NodeMapView* view = game.MapView();
+    if (!progress || !view) return;
+    Engine::UIImage* marker = view->MarkerOf(progress->NextToPlay());
+    auto* button = marker ? marker->GetComponent<Engine::Button>() : nullptr;
+    auto* rect = marker ? marker->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!button || !button->IsActiveAndEnabled() || !button->Interactable() || !rect) return;
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    TapAt((Vector2(corners[0]) + Vector2(corners[2])) * 0.5f);
+    // Once more a while later, should the tap have been missed.
+    m_mapFrame = 0;
 }
 
 void ArenaBot::Hold(Key key, bool held) {
@@ -60,18 +106,28 @@ void ArenaBot::ReadInput(Engine::World& world) {
         Push(m_released, false);
         m_released = Key::None;
     }
+    if (m_touchHeld) {
+        PushTouch(false, m_touchAt);
+        m_touchHeld = false;
+    }
     ArenaGame* game = ArenaGame::Current.Get();
     if (!game) return;
     EntityNamespace::Entity* player = game->Player();
     if (game->GetState() != ArenaGame::State::Playing || !player) {
         for (Key key : kMoveKeys)
             Hold(key, false);
-        if (m_endedAt == 0) m_endedAt = m_frame;
-        if (m_frame - m_endedAt == kRestartAfter) Tap(Key::R);
         m_runFrame = 0;
+        if (game->GetState() == ArenaGame::State::OnMap) {
+            m_endedAt = 0;
+            ChooseOnMap(*game);
+            return;
+        }
+        if (m_endedAt == 0) m_endedAt = m_frame;
+        if (!game->MapProgress() && m_frame - m_endedAt == kRestartAfter) Tap(Key::R);
         return;
     }
     m_endedAt = 0;
+    m_mapFrame = 0;
     if (++m_runFrame == kAuraAt && m_released == Key::None) Tap(Key::Alpha2);
 
     // Away from every enemy (the nearer, the stronger), back towards the middle near the walls.

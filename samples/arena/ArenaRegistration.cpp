@@ -1,6 +1,7 @@
 #include "samples/arena/ArenaRegistration.h"
 
 #include "samples/arena/ArenaFade.h"
+#include "samples/arena/ArenaFight.h"
 #include "samples/arena/ArenaGame.h"
 #include "samples/arena/ArenaPickup.h"
 #include "samples/arena/ArenaWave.h"
@@ -13,6 +14,7 @@ namespace Tallowmere::Samples {
 void RegisterArenaTypes(Engine::TypeRegistry& types) {
     types.Register<ArenaSpawn>();
     types.Register<ArenaWave>();
+    types.Register<ArenaFight>();
     types.Register<ArenaGame, Engine::Component>();
     types.Register<WorldHealthBar, Engine::Component>();
     types.Register<ArenaPickup, Engine::Component>();

@@ -109,7 +109,7 @@ describe('the game in a browser', () => {
 
   test('with ?bot=1 the bot wins level 1', async () => {
     const game = await openGame(env, '?bot=1&seed=3');
-    const decided = await game.waitForLine('Bot: the run of level 0 was decided');
+    const decided = await game.waitForLine('Bot: the run of level 1 was decided');
     assert.ok(game.console.some((l) => l.includes('level True')), `a win before: ${decided}`);
     assert.ok(!game.console.some((l) => l.includes('level False')), 'no loss');
     await game.close();

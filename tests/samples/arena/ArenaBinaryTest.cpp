@@ -1,8 +1,12 @@
 // The arena as a person or CI plays it: the real binary, headless, 60 frames a second of virtual time.
-// The bot plays through the keys and wins; nobody at the keys loses; a recorded run replays to the same
-// log. Each run plays a minute or two of game time in a few seconds.
+// The bot chooses its arenas on the map and wins, and the map keeps what it won across a restart; a
+// player who chooses the first arena and then does nothing loses it and wins nothing on the map; a
+// recorded run replays to the same log. Each run plays a minute or
+// two of game time in a few seconds.
 
 #include "tests/apps/GameProcess.h"
+
+#include "engine/platform/PlayerPrefs.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +28,12 @@ protected:
             if (line.find("Arena wave") != std::string::npos || line.find("The arena") != std::string::npos)
                 lines.push_back(line);
         return lines;
+    }
+    // The saved state of a place on the arena map: 0 locked, 1 open, 2 won; -1 when nothing was saved.
+    static int SavedState(const Engine::PreferenceMap& prefs, const std::string& place) {
+        const auto it = prefs.find("ArenaMap." + place);
+        if (it == prefs.end() || !std::holds_alternative<int32_t>(it->second)) return -1;
+        return std::get<int32_t>(it->second);
     }
 };
 
@@ -50,13 +60,61 @@ TEST_F(ArenaBinaryTest, TheBotClearsEveryWave) {
     EXPECT_EQ(*firstEnd, "info The arena is won");
 }
 
-TEST_F(ArenaBinaryTest, WithNoInputThePlayerDiesAndTheArenaIsLost) {
+TEST_F(ArenaBinaryTest, TheBotWinsTheFirstArenaAndTheMapKeepsItAcrossARestart) {
+    const std::string data = Path("data").string();
+    RunResult r = Launch({"--game", "arena", "--headless", "--bot", "--seconds", "100", "--fixed-dt",
+                          "0.016666666666666666", "--seed", "5", "--data-dir", data, "--log",
+                          Path("first.log").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> first = LogLines("first.log");
+    EXPECT_THAT(first, Contains("info NodeMapProgress ArenaMap: 0 won, 1 open of 9 places"));
+    EXPECT_THAT(first, Contains("info The arena Sandpit begins"));
+    EXPECT_THAT(first, Contains("info Arena Sandpit won for 120 XP; it opens Bridge, Old Well"));
+
+    const Engine::PreferenceMap prefs =
+        Engine::PlayerPrefs::Decode(TempFolder::Read(Path("data") / Engine::PlayerPrefs::kFileName));
+    EXPECT_EQ(SavedState(prefs, "Sandpit"), 2);
+    EXPECT_GE(SavedState(prefs, "Bridge"), 1) << "opened, or won since";
+    EXPECT_GE(SavedState(prefs, "Old Well"), 1);
+    EXPECT_EQ(SavedState(prefs, "Keep"), 0);
+    ASSERT_TRUE(prefs.contains("ArenaMap.Experience"));
+    EXPECT_GE(std::get<int32_t>(prefs.at("ArenaMap.Experience")), 120);
+
+    // The binary again, on the same data: the map starts where the first run left it.
+    int won = 0, open = 0;
+    for (const char* place : {"Sandpit", "Bridge", "Old Well", "Bog", "Crossroads", "Quarry", "Ruins", "Tower",
+                              "Keep"}) {
+        const int state = SavedState(prefs, place);
+        won += state == 2;
+        open += state == 1;
+    }
+    RunResult again = Launch({"--game", "arena", "--headless", "--seconds", "2", "--fixed-dt",
+                              "0.016666666666666666", "--data-dir", data, "--log", Path("again.log").string()});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(LogLines("again.log"),
+                Contains("info NodeMapProgress ArenaMap: " + std::to_string(won) + " won, " + std::to_string(open) +
+                         " open of 9 places"));
+}
+
+TEST_F(ArenaBinaryTest, WithNoInputInTheFightThePlayerDiesAndTheMapWinsNothing) {
+    // Enter on the map plays the next arena; then nobody is at the keys.
+    TempFolder::Write(Path("enter.jsonl"), "{\"version\":1}\n"
+                                           "{\"frame\":10,\"key\":\"Return\",\"down\":true}\n"
+                                           "{\"frame\":11,\"key\":\"Return\",\"down\":false}\n");
+    const std::string data = Path("idle-data").string();
     RunResult r = Launch({"--game", "arena", "--headless", "--seconds", "60", "--fixed-dt",
-                          "0.016666666666666666", "--seed", "5", "--log", Path("idle.log").string()});
+                          "0.016666666666666666", "--seed", "5", "--input", Path("enter.jsonl").string(),
+                          "--data-dir", data, "--log", Path("idle.log").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> lines = ArenaLines("idle.log");
+    EXPECT_THAT(lines, Contains("info The arena Sandpit begins"));
     EXPECT_THAT(lines, Contains("info The arena is lost"));
     EXPECT_THAT(lines, Not(Contains("info The arena is won")));
+
+    RunResult again = Launch({"--game", "arena", "--headless", "--seconds", "1", "--fixed-dt",
+                              "0.016666666666666666", "--data-dir", data, "--log", Path("again.log").string()});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(LogLines("again.log"), Contains("info NodeMapProgress ArenaMap: 0 won, 1 open of 9 places"));
 }
 
 TEST_F(ArenaBinaryTest, ARecordedBotRunReplaysToTheSameLog) {
