@@ -14,8 +14,8 @@
 #include "engine/content/TypeRegistry.h"
 
 #include <map>
-#include <span>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -154,8 +154,10 @@ void FramePlanBuilder::EmitMeshDraws(std::vector<std::pair<const Mesh*, Instance
         firstSeen.clear();
         rank.resize(items.size());
         for (uint32_t i = 0; i < items.size(); ++i)
-            rank[i] = firstSeen.try_emplace(items[i].first, static_cast<uint32_t>(firstSeen.size())).first->second;
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rank[a] < rank[b]; });
+            rank[i] =
+                firstSeen.try_emplace(items[i].first, static_cast<uint32_t>(firstSeen.size())).first->second;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return rank[a] < rank[b]; });
     }
     for (uint32_t index : order) {
         const Mesh* mesh = items[index].first;
