@@ -38,24 +38,11 @@ TEST_F(ArenaMapScreenshotTest, WonOpenAndLockedArenasAtPhoneSize) {
     Image picture;
     ASSERT_TRUE(renderer.ReadPixels(picture));
     renderer.ReleaseGraphics();
-    namespace fs = std::filesystem;
-    const fs::path output = fs::path(ARENA_MAP_TEST_OUTPUT_DIR) / "arena-map.png";
-    fs::create_directories(output.parent_path());
-    picture.SavePng(output.string());
+    const std::filesystem::path output = std::filesystem::path(ARENA_MAP_TEST_OUTPUT_DIR) / "arena-map.png";
+    KeepPicture(picture, output);
     const char* root = std::getenv("TALLOWMERE_SOURCE_DIR");
     const std::string reference = std::string(root ? root : ".") + "/docs/screenshots/arena-map.png";
-    const char* update = std::getenv("TALLOWMERE_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(picture.SavePng(reference));
-        return;
-    }
-    Image expected;
-    std::string error;
-    ASSERT_TRUE(Image::LoadPng(reference, expected, &error))
-        << error << " (run with TALLOWMERE_UPDATE_REFERENCES=1 to create it)";
-    // Room for another rasteriser's edge pixels, not for a moved, missing or recoloured arena.
-    EXPECT_LE(DifferingFraction(picture, expected, 24), 0.0005)
-        << reference << " differs; this run's picture: " << output.string();
+    ExpectMatchesReferencePicture(picture, reference, 0.0005, output.string());
 }
 
 } // namespace

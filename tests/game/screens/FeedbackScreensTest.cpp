@@ -157,25 +157,13 @@ protected:
         EXPECT_TRUE(renderer.ReadPixels(picture));
         renderer.ReleaseGraphics();
         world->SetPresenting(false);
-        const std::filesystem::path output = std::filesystem::path(SCREEN_TEST_OUTPUT_DIR) / name;
-        std::filesystem::create_directories(output.parent_path());
-        picture.SavePng(output.string());
+        KeepPicture(picture, std::filesystem::path(SCREEN_TEST_OUTPUT_DIR) / name);
         return picture;
     }
 
     void ExpectMatchesReference(const Image& picture, const std::string& name) {
-        const std::string reference = ReferencePath(name);
-        const char* update = std::getenv("TALLOWMERE_UPDATE_REFERENCES");
-        if (update && std::string(update) == "1") {
-            ASSERT_TRUE(picture.SavePng(reference));
-            return;
-        }
-        Image expected;
-        std::string loadError;
-        ASSERT_TRUE(Image::LoadPng(reference, expected, &loadError))
-            << loadError << " (run with TALLOWMERE_UPDATE_REFERENCES=1 to create it)";
-        EXPECT_LE(DifferingFraction(picture, expected, 24), 0.0005)
-            << "differs from " << reference << "; this run's picture is in " << SCREEN_TEST_OUTPUT_DIR;
+        ExpectMatchesReferencePicture(picture, ReferencePath(name), 0.0005,
+                                      (std::filesystem::path(SCREEN_TEST_OUTPUT_DIR) / name).string());
     }
 
     std::vector<Flag*> flags;

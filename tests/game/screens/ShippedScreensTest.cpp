@@ -331,20 +331,9 @@ TEST_P(ShippedStartScreenPicture, MatchesItsReference) {
     const Image picture = Picture(size);
     const std::string name = "shipped_start_screen_" + SizeName(size) + ".png";
     const std::filesystem::path output = std::filesystem::path(SCREEN_TEST_OUTPUT_DIR) / name;
-    std::filesystem::create_directories(output.parent_path());
-    picture.SavePng(output.string());
-    const std::string reference = (SourceRoot() / "tests/game/screens/reference" / name).string();
-    const char* update = std::getenv("TALLOWMERE_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(picture.SavePng(reference));
-        return;
-    }
-    Image expected;
-    std::string loadError;
-    ASSERT_TRUE(Image::LoadPng(reference, expected, &loadError))
-        << loadError << " (run with TALLOWMERE_UPDATE_REFERENCES=1 to create it)";
-    EXPECT_LE(DifferingFraction(picture, expected, 24), 0.002)
-        << "differs from " << reference << "; this run's picture is " << output;
+    KeepPicture(picture, output);
+    ExpectMatchesReferencePicture(picture, (SourceRoot() / "tests/game/screens/reference" / name).string(),
+                                  0.002, output.string());
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSizes, ShippedStartScreenPicture,

@@ -42,23 +42,9 @@ protected:
         Image picture;
         ASSERT_TRUE(renderer.ReadPixels(picture)) << name;
         renderer.ReleaseGraphics();
-        namespace fs = std::filesystem;
-        const fs::path output = fs::path(SCREENS_TEST_OUTPUT_DIR) / name;
-        fs::create_directories(output.parent_path());
-        picture.SavePng(output.string());
-        const std::string reference = ReferencePath(name);
-        const char* update = std::getenv("TALLOWMERE_UPDATE_REFERENCES");
-        if (update && std::string(update) == "1") {
-            ASSERT_TRUE(picture.SavePng(reference));
-            return;
-        }
-        Image expected;
-        std::string error;
-        ASSERT_TRUE(Image::LoadPng(reference, expected, &error))
-            << error << " (run with TALLOWMERE_UPDATE_REFERENCES=1 to create it)";
-        // Room for another rasteriser's edge pixels, not for a moved, missing or changed element.
-        EXPECT_LE(DifferingFraction(picture, expected, 24), 0.0005)
-            << name << " differs from " << reference << "; this run's picture: " << output.string();
+        const std::filesystem::path output = std::filesystem::path(SCREENS_TEST_OUTPUT_DIR) / name;
+        KeepPicture(picture, output);
+        ExpectMatchesReferencePicture(picture, ReferencePath(name), 0.0005, output.string());
     }
 };
 
