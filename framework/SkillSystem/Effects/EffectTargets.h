@@ -32,6 +32,10 @@ inline EntityStatusHandler* OwnStatusHandler(const EntityCaster* caster) {
     return self->EntityStatusHandler.Get();
 }
 
+// Gives the living caster a copy of `status` between the effect's before- and after-cast events (the self
+// buffs and stances); false, with no event, when there is no status or no living caster to take it.
+bool GiveCasterStatus(SkillEffect& effect, EntityCaster* caster, const StatusEffect* status);
+
 // "Total damage: 12 by Cleave": the sum of the hits' health changes and the effect's name.
 std::string TotalDamageText(float total, const SkillEffect& effect);
 

@@ -14,12 +14,7 @@ void SelfBuffSkillEffect::Reflect(Engine::TypeBuilder<SelfBuffSkillEffect>& t) {
 
 bool SelfBuffSkillEffect::EvaluateEffect(EntityCaster* caster, const InternalSkillTargetPayload& payload) {
     (void)payload;
-    EntityStatusHandler* handler = EffectTargets::OwnStatusHandler(caster);
-    if (!handler || !_statusEffect) return false;
-    SkillEffectEvents.InvokeEffectBeforeCast(this, nullptr);
-    handler->AddStatusEffect(_statusEffect->DeepCopy());
-    SkillEffectEvents.InvokeEffectAfterCast(this, nullptr);
-    return true;
+    return EffectTargets::GiveCasterStatus(*this, caster, _statusEffect.get());
 }
 
 } // namespace Tallowmere::EntityNamespace
